@@ -1,6 +1,7 @@
 // The pictures of items and scenes, and the records by which the game finds them.
 
 const CARD_PIXELS = 560;
+const SCENE_BASE = 'Puzzle/Scene';
 
 async function addSecret(name, picture, format, { studio, output }) {
   const { width, height, dominant, file } = await studio.encode(picture, format);
@@ -36,6 +37,7 @@ export async function buildItem(item, category, build) {
 /** Builds a scene's background, card and template, and returns the template's name. */
 export async function buildScene(scene, category, build) {
   const { key, picture } = scene;
+  build.report.resolves(scene.field, build.templates, 'base template', SCENE_BASE);
   const card = { name: `cards/${key}`, picture: { ...picture, look: { pixels: CARD_PIXELS } } };
   const [art] = await Promise.all([addSecret(`scene_${key}`, picture, 'jpg', build), build.sprites.addAlone(card, 'jpg')]);
   const cells = scene.cells.map(({ anchors, pivot, placement }, index) => ({
@@ -56,7 +58,7 @@ export async function buildScene(scene, category, build) {
   };
   build.output.addJson(`Templates/Scenes/${key}.json`, {
     name: key,
-    from: 'Puzzle/Scene',
+    from: SCENE_BASE,
     components: { PuzzleScene },
     children: [{ name: 'Board', children: [{ name: 'Picture', children: cells }] }],
   });
