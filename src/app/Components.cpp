@@ -1,0 +1,30 @@
+#include "app/Components.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace {
+
+template <class T>
+void Register()
+{
+    ComponentRegistry::Register<T>();
+}
+
+} // namespace
+
+void RegisterComponents()
+{
+    // Engine
+
+    // Core
+
+    // The puzzle
+
+    // Menus, pages and widgets
+
+    // Celebrations
+
+    // Mini-games
+
+    // The server link
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+
+// Work on whole textures, done at once. Each call leaves the render target as it found it.
+class Gpu {
+public:
+    // Replaces the target's contents with the source, scaled to fit and, if given, drawn through a pass of the
+    // material.
+    static void Blit(Texture& source, RenderTexture& target, const Material* material = nullptr, int pass = 0);
+    // The finished picture of this frame. Only a routine resumed by EndOfFrame finds it there.
+    static void CaptureScreen(RenderTexture& target);
+    static Pixels ReadScreen();
+
+    static constexpr bool TextureCoordinatesStartAtTop = false;
+};
