@@ -1,5 +1,19 @@
 // What is heard now and then behind a scene. Each set has the lowest rate that carries it.
-import { bell, bubble, chime, clip, glide, noise, note, random, repeat, room, swell, tone, wobble } from './kit/synth.mjs';
+import {
+  bell,
+  bubble,
+  chime,
+  clip,
+  glide,
+  noise,
+  note,
+  random,
+  repeat,
+  room,
+  swell,
+  tone,
+  wobble,
+} from './kit/synth.mjs';
 
 const call = (at, seconds, pitch, level = 1) => tone({ at, pitch, level, shape: swell(seconds, 0.35) });
 const chirp = (at, seconds, from, to, level) => call(at, seconds, glide(from, to, seconds), level);
@@ -7,21 +21,38 @@ const chirp = (at, seconds, from, to, level) => call(at, seconds, glide(from, to
 const birdsong = (...calls) => clip({ seconds: 1.15, rate: 16000, peak: -9 }, room(0.5, calls));
 const birds = [
   birdsong(chirp(0.02, 0.1, 2300, 3300), chirp(0.19, 0.1, 2400, 3400), chirp(0.42, 0.26, 3300, 2300, 0.8)),
-  birdsong(chirp(0.02, 0.16, 2000, 2800, 0.8), repeat(7, (i) => chirp(0.26 + i * 0.07, 0.055, 3400 - i * 60, 2600, 1 - i * 0.1))),
-  birdsong(call(0.02, 0.24, wobble(2640, 26, 0.04)), call(0.32, 0.3, wobble(2090, 26, 0.04), 0.8), chirp(0.68, 0.09, 2400, 3100, 0.5)),
+  birdsong(
+    chirp(0.02, 0.16, 2000, 2800, 0.8),
+    repeat(7, (i) => chirp(0.26 + i * 0.07, 0.055, 3400 - i * 60, 2600, 1 - i * 0.1)),
+  ),
+  birdsong(
+    call(0.02, 0.24, wobble(2640, 26, 0.04)),
+    call(0.32, 0.3, wobble(2090, 26, 0.04), 0.8),
+    chirp(0.68, 0.09, 2400, 3100, 0.5),
+  ),
 ];
 
 const jungleCalls = (...calls) => clip({ seconds: 1.45, rate: 11025, peak: -9 }, room(0.9, calls));
 const jungle = [
   jungleCalls(repeat(4, (i) => chirp(0.02 + i * 0.23, 0.19, 520 + i * 45, 800 + i * 70, 0.6 + i * 0.12))),
-  jungleCalls(chirp(0.02, 0.3, 1000, 2000), chirp(0.4, 0.42, 1900, 1050, 0.8), repeat(6, (i) => chirp(0.8 + i * 0.05, 0.035, 780, 900, 0.3))),
+  jungleCalls(
+    chirp(0.02, 0.3, 1000, 2000),
+    chirp(0.4, 0.42, 1900, 1050, 0.8),
+    repeat(6, (i) => chirp(0.8 + i * 0.05, 0.035, 780, 900, 0.3)),
+  ),
 ];
 
 function brook(seed) {
   const next = random(seed);
   const flow = swell(1.9);
-  const drops = repeat(70, () => next(0.05, 1.8)).map((at) => bubble(at, next(450, 1500), flow(at) * next(0.2, 1), next(0.008, 0.02)));
-  return clip({ seconds: 2, rate: 11025, peak: -9 }, room(0.4, drops), noise({ pitch: 1200, focus: 0.8, shape: flow, level: 0.35, seed }));
+  const drops = repeat(70, () => next(0.05, 1.8)).map((at) =>
+    bubble(at, next(450, 1500), flow(at) * next(0.2, 1), next(0.008, 0.02)),
+  );
+  return clip(
+    { seconds: 2, rate: 11025, peak: -9 },
+    room(0.4, drops),
+    noise({ pitch: 1200, focus: 0.8, shape: flow, level: 0.35, seed }),
+  );
 }
 
 const wave = (seed, crest) =>
@@ -33,7 +64,9 @@ const wave = (seed, crest) =>
 
 function risingBubbles(seed) {
   const next = random(seed);
-  const rising = repeat(7, (i) => bubble(0.02 + i * 0.12 + next(0, 0.07), next(260, 380) + i * 45, next(0.5, 1), next(0.025, 0.045)));
+  const rising = repeat(7, (i) =>
+    bubble(0.02 + i * 0.12 + next(0, 0.07), next(260, 380) + i * 45, next(0.5, 1), next(0.025, 0.045)),
+  );
   return clip({ seconds: 1.25, rate: 8000, peak: -8 }, room(0.6, rising));
 }
 
@@ -48,11 +81,14 @@ const gust = (seed, pitch) =>
 function passingCar(seed, hum) {
   const shape = swell(2.4);
   const passing = (pitch) => (t) => pitch * (1 - 0.09 * Math.tanh((t - 1.2) * 3));
-  const engine = [1, 2, 3, 4].map((multiple) => tone({ pitch: passing(hum * multiple), shape: wobble(shape, 17, 0.2), level: 0.1 / multiple }));
+  const engine = [1, 2, 3, 4].map((multiple) =>
+    tone({ pitch: passing(hum * multiple), shape: wobble(shape, 17, 0.2), level: 0.1 / multiple }),
+  );
   return clip({ seconds: 2.4, rate: 8000, peak: -9 }, engine, noise({ pitch: passing(520), focus: 0.7, shape, seed }));
 }
 
-const toot = (at, seconds) => [3, 5].map((step) => [1, 2, 3].map((multiple) => call(at, seconds, note(step) * multiple, multiple ** -1.6)));
+const toot = (at, seconds) =>
+  [3, 5].map((step) => [1, 2, 3].map((multiple) => call(at, seconds, note(step) * multiple, multiple ** -1.6)));
 const horn = clip({ seconds: 0.9, rate: 8000, peak: -13 }, room(0.8, toot(0.02, 0.16), toot(0.22, 0.26)));
 
 function windChimes(seed, steps) {
@@ -66,7 +102,9 @@ const starHum = (chord, blips) =>
     { seconds: 2.7, rate: 8000, peak: -10 },
     room(
       0.8,
-      chord.map((step, i) => tone({ pitch: wobble(note(step), 4 + i, 0.004), shape: swell(2.5, 0.35 + i * 0.1), level: 0.5 })),
+      chord.map((step, i) =>
+        tone({ pitch: wobble(note(step), 4 + i, 0.004), shape: swell(2.5, 0.35 + i * 0.1), level: 0.5 }),
+      ),
       blips.map((step, i) => bell(0.7 + i * 0.22, note(step), 0.4 - i * 0.08, 0.12)),
     ),
   );

@@ -1,6 +1,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { MAX_ATLAS_SIDE, packAtlases } from '../../tools/content/pictures/atlas.mjs';
+import { encodeAtlases } from '../../tools/content/pictures/studio.mjs';
 
 /** An image whose every pixel tells which image it belongs to, and how far it lies from its left and bottom. */
 function numbered(index, width, height) {
@@ -18,11 +19,25 @@ test('each rectangle, counted from the bottom, holds its image inside a margin o
   for (const { image: atlas, places } of pages) {
     assert.ok(Math.max(atlas.width, atlas.height) <= MAX_ATLAS_SIDE);
     const pixelAt = (x, y) => [...atlas.data.subarray(((atlas.height - 1 - y) * atlas.width + x) * 4).subarray(0, 3)];
-    for (const { index, rect: [x, y, width, height] } of places) {
+    for (const {
+      index,
+      rect: [x, y, width, height],
+    } of places) {
       assert.deepEqual([width, height], [images[index].width, images[index].height]);
       assert.deepEqual(pixelAt(x + 1, y + 1), [index, 1, 1]);
       assert.deepEqual(pixelAt(x - 4, y - 4), [index, 0, 0]);
       assert.deepEqual(pixelAt(x + width + 3, y + height + 3), [index, width - 1, height - 1]);
     }
   }
+});
+
+test('a group with too many colours for a palette is split, and every image keeps its index', async () => {
+  const images = Array.from({ length: 5 }, (_, i) => numbered(i * 60, 250 - i, 250));
+  const atlases = await encodeAtlases(images);
+  assert.ok(atlases.length > 1);
+  const places = atlases.flatMap((atlas) => atlas.places).sort((a, b) => a.index - b.index);
+  assert.deepEqual(
+    places.map(({ rect }) => rect[2]),
+    [250, 249, 248, 247, 246],
+  );
 });

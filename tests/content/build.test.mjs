@@ -29,7 +29,10 @@ function build(change = () => {}, { lenient = false, cache = 'cache' } = {}) {
     scenes: [{ key: 'farm', picture: 'shapes#field', itemSize: 0.3, cells }],
     category: { name: 'Pets', bit: 2, button: 'ui/button', celebrations: ['Party'] },
     sprites: { button: { picture: 'shapes#brick', pixels: 32 } },
-    party: { name: 'Party', components: { Party: { _hatSprites: ['ui/button'], _secretSprites: [{ ItemKey: 'duck' }] } } },
+    party: {
+      name: 'Party',
+      components: { Party: { _hatSprites: ['ui/button'], _secretSprites: [{ ItemKey: 'duck' }] } },
+    },
     english: { title: 'Hello' },
   };
   change(sources);
@@ -63,8 +66,20 @@ test('items are trimmed and measured, and cells become anchors with y pointing u
   assert.deepEqual(jsonOf(built, 'sprites.json').sprites[cow._sprite].rect, [0, 0, 32, 16]);
 
   const [standing, flying] = jsonOf(built, 'Templates/Scenes/farm.json').children[0].children[0].children;
-  assert.deepEqual([standing.anchors, standing.pivot], [[0.15, 0.1, 0.35, 0.3], [0.5, 0]]);
-  assert.deepEqual([flying.anchors, flying.pivot], [[0.65, 0.7, 0.85, 0.9], [0.5, 0.5]]);
+  assert.deepEqual(
+    [standing.anchors, standing.pivot],
+    [
+      [0.15, 0.1, 0.35, 0.3],
+      [0.5, 0],
+    ],
+  );
+  assert.deepEqual(
+    [flying.anchors, flying.pivot],
+    [
+      [0.65, 0.7, 0.85, 0.9],
+      [0.5, 0.5],
+    ],
+  );
 });
 
 test('a fault stops the build with its file and field', async () => {
@@ -77,13 +92,21 @@ test('a fault stops the build with its file and field', async () => {
     [(s) => s.items.forEach((item) => (item.subtype = 'same')), 'scenes.json: [0].cells[1]: too few kinds'],
     [(s) => (s.scenes[0].cells[1].at = [50, 70]), 'scenes.json: [0].cells[1]: overlaps cell 0'],
     [(s) => (s.scenes[0].cells[1].at = [150, 18]), 'scenes.json: [0].cells[1]: reaches outside'],
-    [(s) => (s.category.sceneTypes = { barn: { ambience: 'moo' } }), 'category.json: sceneTypes.barn.ambience: there is no'],
+    [
+      (s) => (s.category.sceneTypes = { barn: { ambience: 'moo' } }),
+      'category.json: sceneTypes.barn.ambience: there is no',
+    ],
     [(s) => (s.sprites.button.border = [20, 0, 20, 0]), 'ui.json: button.border: does not fit'],
-    [(s) => s.party.components.Party._hatSprites.push('ui/hat'), 'Party.json: components.Party._hatSprites[1]: there is no'],
+    [
+      (s) => s.party.components.Party._hatSprites.push('ui/hat'),
+      'Party.json: components.Party._hatSprites[1]: there is no',
+    ],
     [(s) => (s.party.components.Party._secretSprites[0].IsScene = true), '[0].ItemKey: there is no scene "duck"'],
+    [(s) => (s.party.components.Party._puffTemplate = 'Puff'), '_puffTemplate: there is no template'],
     [(s) => (s.english.title = 'Hello 猫'), 'en.json: title: there is no glyph for "猫"'],
   ];
-  for (const [change, complaint] of faults) await assert.rejects(build(change), (error) => error.message.includes(complaint));
+  for (const [change, complaint] of faults)
+    await assert.rejects(build(change), (error) => error.message.includes(complaint));
 });
 
 test('a lenient build warns of a dangling reference and leaves it out', async () => {

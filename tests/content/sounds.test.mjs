@@ -8,7 +8,10 @@ test('every clip is audible, peaks below -3 dBFS, starts and ends in silence, an
   const output = new Output();
   const names = await buildSounds({ source: inProject('content'), cache: { remember: (_, make) => make() }, output });
   for (const sound of ['click', 'pop', 'place', 'miss', 'win', 'reward'])
-    assert.deepEqual(names.filter((name) => name.startsWith(sound)), [1, 2, 3].map((take) => `${sound}-${take}`));
+    assert.deepEqual(
+      names.filter((name) => name.startsWith(sound)),
+      [1, 2, 3].map((take) => `${sound}-${take}`),
+    );
 
   for (const [path, file] of output.files) {
     const samples = Array.from({ length: file.readUInt32LE(40) / 2 }, (_, i) => file.readInt16LE(44 + i * 2) / 32768);

@@ -46,16 +46,25 @@ async function itemTiles(categories, { size = 186 }) {
 }
 
 function categoryOfScene(reader, key) {
-  const lists = (file) => existsSync(file) && Field.read(file).list().some((scene) => scene.at('key').value === key);
+  const lists = (file) =>
+    existsSync(file) &&
+    Field.read(file)
+      .list()
+      .some((scene) => scene.at('key').value === key);
   const categories = reader.config.at('categories');
-  return categories.value.find((name) => lists(reader.fileOf(name, 'scenes'))) ?? categories.fail(`none has a scene "${key}"`);
+  return (
+    categories.value.find((name) => lists(reader.fileOf(name, 'scenes'))) ??
+    categories.fail(`none has a scene "${key}"`)
+  );
 }
 
 function sceneTiles(keys, options) {
   const tile = async (key) => {
     const reader = new CatalogueReader(source, studio);
     const category = categoryOfScene(reader, key);
-    const { items, scenes } = await reader.readCategory(category, { items: existsSync(reader.fileOf(category, 'items')) });
+    const { items, scenes } = await reader.readCategory(category, {
+      items: existsSync(reader.fileOf(category, 'items')),
+    });
     const scene = scenes.find((candidate) => candidate.key === key);
     if (!scene) return [];
     checkScene(scene, items, report);

@@ -28,34 +28,44 @@ export const clip = ({ seconds, rate, peak }, ...voices) => ({
 export const note = (step) => MIDDLE_C * 2 ** (Math.floor(step / 5) + PENTATONIC.at(step % 5) / 12);
 
 // Curves over a voice's own time, for its level or pitch.
-export const struck = (decay, attack = 0.004) => (t) => (1 - Math.exp(-t / attack)) * Math.exp(-t / decay);
-export const swell = (seconds, crest = 0.5) => (t) =>
-  t >= seconds ? 0 : Math.sin(Math.PI * (t / seconds) ** (Math.log(0.5) / Math.log(crest))) ** 2;
+export const struck =
+  (decay, attack = 0.004) =>
+  (t) =>
+    (1 - Math.exp(-t / attack)) * Math.exp(-t / decay);
+export const swell =
+  (seconds, crest = 0.5) =>
+  (t) =>
+    t >= seconds ? 0 : Math.sin(Math.PI * (t / seconds) ** (Math.log(0.5) / Math.log(crest))) ** 2;
 export const glide = (from, to, seconds) => (t) => from * (to / from) ** Math.min(t / seconds, 1);
-export const wobble = (curve, perSecond, depth) => (t) => valueAt(curve, t) * (1 + depth * Math.sin(TAU * perSecond * t));
+export const wobble = (curve, perSecond, depth) => (t) =>
+  valueAt(curve, t) * (1 + depth * Math.sin(TAU * perSecond * t));
 
 /** A sine. One too high for the clip's rate is left out. */
-export const tone = ({ at = 0, pitch, shape, level = 1 }) => (samples, rate) => {
-  if (valueAt(pitch, 0) > rate * 0.45) return;
-  const start = Math.round(at * rate);
-  for (let i = start, phase = 0; i < samples.length; i++) {
-    const time = (i - start) / rate;
-    samples[i] += Math.sin(phase) * shape(time) * level;
-    phase += (TAU * valueAt(pitch, time)) / rate;
-  }
-};
+export const tone =
+  ({ at = 0, pitch, shape, level = 1 }) =>
+  (samples, rate) => {
+    if (valueAt(pitch, 0) > rate * 0.45) return;
+    const start = Math.round(at * rate);
+    for (let i = start, phase = 0; i < samples.length; i++) {
+      const time = (i - start) / rate;
+      samples[i] += Math.sin(phase) * shape(time) * level;
+      phase += (TAU * valueAt(pitch, time)) / rate;
+    }
+  };
 
 /** A band of noise around `pitch`; the greater `focus`, the nearer it comes to a whistle. */
-export const noise = ({ at = 0, pitch, focus = 1, shape, level = 1, seed = 1 }) => (samples, rate) => {
-  const next = random(seed);
-  const start = Math.round(at * rate);
-  const filters = [bandPass(focus), bandPass(focus)];
-  for (let i = start; i < samples.length; i++) {
-    const time = (i - start) / rate;
-    const tuning = Math.tan((Math.PI * valueAt(pitch, time)) / rate);
-    samples[i] += filters.reduce((value, filter) => filter(value, tuning), next(-1, 1)) * shape(time) * level;
-  }
-};
+export const noise =
+  ({ at = 0, pitch, focus = 1, shape, level = 1, seed = 1 }) =>
+  (samples, rate) => {
+    const next = random(seed);
+    const start = Math.round(at * rate);
+    const filters = [bandPass(focus), bandPass(focus)];
+    for (let i = start; i < samples.length; i++) {
+      const time = (i - start) / rate;
+      const tuning = Math.tan((Math.PI * valueAt(pitch, time)) / rate);
+      samples[i] += filters.reduce((value, filter) => filter(value, tuning), next(-1, 1)) * shape(time) * level;
+    }
+  };
 
 function bandPass(focus) {
   let [bandState, lowState] = [0, 0];
@@ -68,28 +78,47 @@ function bandPass(focus) {
 }
 
 /** Puts voices in a room; `amount` is how much of its echo is heard. */
-export const room = (amount, ...voices) => (samples, rate) => {
-  const dry = new Float64Array(samples.length);
-  play(voices, dry, rate);
-  dry.forEach((value, i) => (samples[i] += value));
-  for (const seconds of [0.0297, 0.0371, 0.0437, 0.0533, 0.0677, 0.0793]) {
-    const line = new Float64Array(Math.round(seconds * rate));
-    const feedback = Math.exp(-seconds / 0.16);
-    for (let i = 0, dulled = 0; i < dry.length; i++) {
-      dulled += 0.7 * (line[i % line.length] - dulled);
-      line[i % line.length] = dry[i] + dulled * feedback;
-      samples[i] += (dulled * amount) / 6;
+export const room =
+  (amount, ...voices) =>
+  (samples, rate) => {
+    const dry = new Float64Array(samples.length);
+    play(voices, dry, rate);
+    dry.forEach((value, i) => (samples[i] += value));
+    for (const seconds of [0.0297, 0.0371, 0.0437, 0.0533, 0.0677, 0.0793]) {
+      const line = new Float64Array(Math.round(seconds * rate));
+      const feedback = Math.exp(-seconds / 0.16);
+      for (let i = 0, dulled = 0; i < dry.length; i++) {
+        dulled += 0.7 * (line[i % line.length] - dulled);
+        line[i % line.length] = dry[i] + dulled * feedback;
+        samples[i] += (dulled * amount) / 6;
+      }
     }
-  }
-};
+  };
 
 // An instrument is a list of partials: [multiple of the pitch, level, share of the decay].
-const instrument = (usualDecay, partials) => (at, pitch, level = 1, decay = usualDecay) =>
-  partials.map(([multiple, share, life]) => tone({ at, pitch: pitch * multiple, level: level * share, shape: struck(decay * life) }));
+const instrument =
+  (usualDecay, partials) =>
+  (at, pitch, level = 1, decay = usualDecay) =>
+    partials.map(([multiple, share, life]) =>
+      tone({ at, pitch: pitch * multiple, level: level * share, shape: struck(decay * life) }),
+    );
 
-export const wood = instrument(0.13, [[1, 1, 1], [3.93, 0.22, 0.25], [9.2, 0.04, 0.1]]);
-export const bell = instrument(0.3, [[1, 1, 1], [2, 0.2, 0.6], [3, 0.06, 0.35], [4.17, 0.05, 0.15]]);
-export const chime = instrument(0.4, [[1, 1, 1], [1.003, 0.4, 1], [2.76, 0.12, 0.35]]);
+export const wood = instrument(0.13, [
+  [1, 1, 1],
+  [3.93, 0.22, 0.25],
+  [9.2, 0.04, 0.1],
+]);
+export const bell = instrument(0.3, [
+  [1, 1, 1],
+  [2, 0.2, 0.6],
+  [3, 0.06, 0.35],
+  [4.17, 0.05, 0.15],
+]);
+export const chime = instrument(0.4, [
+  [1, 1, 1],
+  [1.003, 0.4, 1],
+  [2.76, 0.12, 0.35],
+]);
 
 /** A drop or a bubble: a short tone that rises as it dies. */
 export const bubble = (at, pitch, level = 1, decay = 0.03) =>

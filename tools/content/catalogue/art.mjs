@@ -6,7 +6,13 @@ const SCENE_BASE = 'Puzzle/Scene';
 async function addSecret(name, picture, format, { studio, output }) {
   const { width, height, dominant, file } = await studio.encode(picture, format);
   output.add(`Secrets/${name}`, file);
-  return { Rect: [0, 0, width, height], Pivot: [0.5, 0.5], PixelsPerUnit: 100, Border: [0, 0, 0, 0], Dominant: dominant };
+  return {
+    Rect: [0, 0, width, height],
+    Pivot: [0.5, 0.5],
+    PixelsPerUnit: 100,
+    Border: [0, 0, 0, 0],
+    Dominant: dominant,
+  };
 }
 
 /** Builds an item's picture, and returns its record. */
@@ -39,7 +45,10 @@ export async function buildScene(scene, category, build) {
   const { key, picture } = scene;
   build.report.resolves(scene.field, build.templates, 'base template', SCENE_BASE);
   const card = { name: `cards/${key}`, picture: { ...picture, look: { pixels: CARD_PIXELS } } };
-  const [art] = await Promise.all([addSecret(`scene_${key}`, picture, 'jpg', build), build.sprites.addAlone(card, 'jpg')]);
+  const [art] = await Promise.all([
+    addSecret(`scene_${key}`, picture, 'jpg', build),
+    build.sprites.addAlone(card, 'jpg'),
+  ]);
   const cells = scene.cells.map(({ anchors, pivot, placement }, index) => ({
     name: `Cell${index}`,
     anchors,

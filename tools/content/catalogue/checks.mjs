@@ -4,7 +4,8 @@ const matches = (mine, wanted) => mine === 0 || wanted === 0 || (mine & wanted) 
 const kindOf = (item) => item.subtype || item.key;
 const overlap = (a, b) => a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
 
-export const fits = (item, scene, cell) => matches(item.sceneTypes, scene.sceneTypes) && matches(item.placements, cell.placement);
+export const fits = (item, scene, cell) =>
+  matches(item.sceneTypes, scene.sceneTypes) && matches(item.placements, cell.placement);
 
 /** An item for as many cells as possible, no two of a kind, preferring the earlier items. Indexed like the cells. */
 export function fillCells(scene, items) {
@@ -37,17 +38,24 @@ function checkUnique(entries, name, report) {
   const firsts = new Map();
   for (const entry of entries) {
     const first = firsts.get(entry[name]);
-    if (first) report.error(entry.field.at(name), `${JSON.stringify(entry[name])} is already used in ${first.field.file}`);
+    if (first)
+      report.error(entry.field.at(name), `${JSON.stringify(entry[name])} is already used in ${first.field.file}`);
     else firsts.set(entry[name], entry);
   }
 }
 
 export function checkCategories(categories, report) {
   checkUnique(categories, 'bit', report);
-  for (const list of ['items', 'scenes']) checkUnique(categories.flatMap((category) => category[list]), 'key', report);
+  for (const list of ['items', 'scenes'])
+    checkUnique(
+      categories.flatMap((category) => category[list]),
+      'key',
+      report,
+    );
   for (const { items, scenes } of categories) {
     for (const scene of scenes) checkScene(scene, items, report);
     const hasPlace = (item) => scenes.some((scene) => scene.cells.some((cell) => fits(item, scene, cell)));
-    for (const item of items) if (!hasPlace(item)) report.missing(item.field, `"${item.key}" fits no cell of any scene`);
+    for (const item of items)
+      if (!hasPlace(item)) report.missing(item.field, `"${item.key}" fits no cell of any scene`);
   }
 }

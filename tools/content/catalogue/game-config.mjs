@@ -29,7 +29,9 @@ export async function readCatalogue({ source, studio, report }) {
 
 function tunablesOf(field) {
   field.allow(...Object.keys(TUNABLES));
-  return Object.fromEntries(Object.entries(TUNABLES).map(([name, range]) => [`_${name}`, field.at(name).number(...range)]));
+  return Object.fromEntries(
+    Object.entries(TUNABLES).map(([name, range]) => [`_${name}`, field.at(name).number(...range)]),
+  );
 }
 
 function templateNames(fields, { templates, report }, folder = '') {

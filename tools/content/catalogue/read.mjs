@@ -22,7 +22,12 @@ export class CatalogueReader {
 
   constructor(source, studio) {
     Object.assign(this, { source, studio });
-    this.config = Field.read(join(source, 'config.json')).allow('categories', 'tunables', 'defaultPlaceEffect', 'sceneTypes');
+    this.config = Field.read(join(source, 'config.json')).allow(
+      'categories',
+      'tunables',
+      'defaultPlaceEffect',
+      'sceneTypes',
+    );
     this.sharedBits = this.#readSceneTypes(this.config.at('sceneTypes'));
   }
 
@@ -51,7 +56,8 @@ export class CatalogueReader {
     const bits = {};
     for (const [name, field] of types.entries({})) {
       field.allow('ambience', 'volume', 'interval', 'placeEffects', 'effectPlacements');
-      if (this.sceneTypes.length === MAX_SCENE_TYPES) field.fail(`the game has room for only ${MAX_SCENE_TYPES} scene types`);
+      if (this.sceneTypes.length === MAX_SCENE_TYPES)
+        field.fail(`the game has room for only ${MAX_SCENE_TYPES} scene types`);
       bits[name] = 1 << this.sceneTypes.length;
       this.sceneTypes.push({
         field,
@@ -71,7 +77,19 @@ export class CatalogueReader {
   }
 
   async #readItem(field, sceneTypeBits, category) {
-    field.allow('key', 'picture', 'pixels', 'trim', 'mirror', 'sceneTypes', 'placements', 'scale', 'subtype', 'pivot', 'secret');
+    field.allow(
+      'key',
+      'picture',
+      'pixels',
+      'trim',
+      'mirror',
+      'sceneTypes',
+      'placements',
+      'scale',
+      'subtype',
+      'pivot',
+      'secret',
+    );
     const subtype = field.at('subtype').text(null);
     return {
       field,
@@ -98,7 +116,10 @@ export class CatalogueReader {
       key: field.at('key').slug(),
       sceneTypes: maskOf(field.at('sceneTypes'), sceneTypeBits),
       itemSize: field.at('itemSize').number(0.05, 1),
-      cells: field.at('cells').list().map((cell) => readCell(cell, box)),
+      cells: field
+        .at('cells')
+        .list()
+        .map((cell) => readCell(cell, box)),
     };
   }
 }

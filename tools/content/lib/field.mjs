@@ -53,7 +53,10 @@ export class Field {
   }
 
   slug() {
-    return this.expect('made of letters, digits, "-" and "_"', (value) => typeof value === 'string' && /^[\w-]+$/.test(value));
+    return this.expect(
+      'made of letters, digits, "-" and "_"',
+      (value) => typeof value === 'string' && /^[\w-]+$/.test(value),
+    );
   }
 
   flag(fallback) {

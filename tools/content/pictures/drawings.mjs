@@ -24,7 +24,11 @@ async function exported(folder, module, name = 'default') {
 
 function parse(text) {
   const [, attributes, body] = /^\s*<svg\b([^>]*)>(.*)<\/svg>\s*$/s.exec(text) ?? [];
-  const box = /viewBox="([^"]*)"/.exec(attributes)?.[1].trim().split(/[\s,]+/).map(Number);
+  const box = /viewBox="([^"]*)"/
+    .exec(attributes)?.[1]
+    .trim()
+    .split(/[\s,]+/)
+    .map(Number);
   if (!(box?.[2] > 0 && box[3] > 0)) throw new Error('it is not a whole <svg> with a viewBox');
   return { box, body, attributes: attributes.replace(/\s(xmlns(:xlink)?|viewBox|x|y|width|height)="[^"]*"/g, '') };
 }
@@ -33,7 +37,9 @@ function parse(text) {
 export async function findDrawing(source, field) {
   const name = field.text();
   try {
-    const text = name.includes(':') ? icon(...name.split(':')) : await exported(join(source, 'drawings'), ...name.split('#'));
+    const text = name.includes(':')
+      ? icon(...name.split(':'))
+      : await exported(join(source, 'drawings'), ...name.split('#'));
     return text === undefined ? undefined : parse(text);
   } catch (error) {
     return field.fail(`"${name}" cannot be drawn: ${error.message}`);

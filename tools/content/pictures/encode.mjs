@@ -4,7 +4,7 @@ import { fromSharp, toSharp } from './raster.mjs';
 
 // Full-resolution colour keeps edges crisp. The file stays baseline, which decodes faster than progressive.
 const JPEG = {
-  quality: 86,
+  quality: 78,
   chromaSubsampling: '4:4:4',
   trellisQuantisation: true,
   overshootDeringing: true,
@@ -27,10 +27,12 @@ function visibleError(original, copy) {
   return Math.sqrt(sum / Math.max(samples, 1));
 }
 
-/** A palette PNG where 256 colours are enough, else a full-colour one. */
-export async function encodePng(image) {
-  const indexed = await toSharp(image).png({ palette: true, effort: 8, dither: 0.5, compressionLevel: 9 }).toBuffer();
-  const decoded = await fromSharp(sharp(indexed));
-  if (visibleError(image.data, decoded.data) <= MAX_PALETTE_ERROR) return indexed;
-  return toSharp(image).png({ compressionLevel: 9 }).toBuffer();
+/** A palette PNG, or undefined where 256 colours are not enough. */
+export async function encodeIndexedPng(image) {
+  const file = await toSharp(image).png({ palette: true, effort: 8, dither: 0.5, compressionLevel: 9 }).toBuffer();
+  const decoded = await fromSharp(sharp(file));
+  return visibleError(image.data, decoded.data) <= MAX_PALETTE_ERROR ? file : undefined;
 }
+
+export const encodePng = async (image) =>
+  (await encodeIndexedPng(image)) ?? toSharp(image).png({ compressionLevel: 9 }).toBuffer();

@@ -17,7 +17,9 @@ export function isOpaque({ data }) {
 }
 
 function renderArea({ box, attributes, body }, area, pixels) {
-  const [width, height] = area.slice(2).map((side) => Math.max(1, Math.round((side * pixels) / Math.max(area[2], area[3]))));
+  const [width, height] = area
+    .slice(2)
+    .map((side) => Math.max(1, Math.round((side * pixels) / Math.max(area[2], area[3]))));
   const text =
     '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"' +
     ` width="${width}" height="${height}" viewBox="${area.join(' ')}" preserveAspectRatio="none">` +

@@ -3,13 +3,33 @@ import { hashOf, versionOf } from '../lib/cache.mjs';
 import { packAtlases } from './atlas.mjs';
 import { dominantColor } from './dominant.mjs';
 import { findDrawing } from './drawings.mjs';
-import { encodeJpeg, encodePng } from './encode.mjs';
+import { encodeIndexedPng, encodeJpeg, encodePng } from './encode.mjs';
 import { isOpaque, render } from './raster.mjs';
 
 const CODE = ['atlas', 'dominant', 'encode', 'raster', 'studio'].map((name) => new URL(`${name}.mjs`, import.meta.url));
 const VERSION = hashOf(versionOf(...CODE), sharp.versions);
+const MAX_FULL_COLOR_ATLAS_PIXELS = 512 * 512;
 
-const factsOf = (image) => ({ width: image.width, height: image.height, dominant: dominantColor(image) });
+/** A palette saves two thirds of a file, so a large atlas with too many colours for one is halved until they fit. */
+export async function encodeAtlases(images, firstIndex = 0) {
+  const atlases = [];
+  for (const { image, places } of packAtlases(images)) {
+    const { width, height } = image;
+    const mayHalve = images.length > 1 && width * height > MAX_FULL_COLOR_ATLAS_PIXELS;
+    const file = await (mayHalve ? encodeIndexedPng : encodePng)(image);
+    if (!file) {
+      const half = images.length >> 1;
+      const halves = [
+        encodeAtlases(images.slice(0, half), firstIndex),
+        encodeAtlases(images.slice(half), firstIndex + half),
+      ];
+      return (await Promise.all(halves)).flat();
+    }
+    const describe = ({ index, rect }) => ({ index: firstIndex + index, rect, dominant: dominantColor(images[index]) });
+    atlases.push({ width, height, file, places: places.map(describe) });
+  }
+  return atlases;
+}
 
 /**
  * Turns named pictures into files, through the cache.
@@ -37,22 +57,16 @@ export class Studio {
     return this.cache.remember([VERSION, picture.drawing, picture.look, format], async () => {
       const image = await this.render(picture);
       const extension = format ?? (isOpaque(image) ? 'jpg' : 'png');
-      if (extension === 'jpg' && !isOpaque(image)) picture.field.fail('must be painted all over, but has transparent parts');
-      return { ...factsOf(image), extension, file: await (extension === 'jpg' ? encodeJpeg : encodePng)(image) };
+      if (extension === 'jpg' && !isOpaque(image))
+        picture.field.fail('must be painted all over, but has transparent parts');
+      const file = await (extension === 'jpg' ? encodeJpeg : encodePng)(image);
+      return { width: image.width, height: image.height, dominant: dominantColor(image), extension, file };
     });
   }
 
   /** Pictures as atlases of `{ width, height, file, places }`; a place is `{ index, rect, dominant }`. */
   pack(pictures) {
-    return this.cache.remember([VERSION, pictures.map(({ drawing, look }) => [drawing, look])], async () => {
-      const images = await Promise.all(pictures.map((picture) => this.render(picture)));
-      const finish = async ({ image, places }) => ({
-        width: image.width,
-        height: image.height,
-        file: await encodePng(image),
-        places: places.map((place) => ({ ...place, dominant: dominantColor(images[place.index]) })),
-      });
-      return Promise.all(packAtlases(images).map(finish));
-    });
+    const make = async () => encodeAtlases(await Promise.all(pictures.map((picture) => this.render(picture))));
+    return this.cache.remember([VERSION, pictures.map(({ drawing, look }) => [drawing, look])], make);
   }
 }

@@ -8,7 +8,12 @@ import { label, layer, overlay, resized } from './sheet.mjs';
 /** A cell in pixels: its size, and where its pivot lies with y pointing down. */
 function zoneOf({ anchors: [left, bottom, right, top], pivot }) {
   const size = [(right - left) * SCENE_WIDTH, (top - bottom) * SCENE_HEIGHT];
-  return { size, pivot, x: left * SCENE_WIDTH + size[0] * pivot[0], y: (1 - bottom) * SCENE_HEIGHT - size[1] * pivot[1] };
+  return {
+    size,
+    pivot,
+    x: left * SCENE_WIDTH + size[0] * pivot[0],
+    y: (1 - bottom) * SCENE_HEIGHT - size[1] * pivot[1],
+  };
 }
 
 /** The largest factor, up to 1, by which a piece stays inside its zone when their pivots meet. */
@@ -25,7 +30,10 @@ const scaled = (piece, factor) => ({ ...piece, size: piece.size.map((side) => si
 
 function shuffled(list, seed) {
   const next = random(seed);
-  return list.map((entry) => [next(), entry]).sort(([a], [b]) => a - b).map(([, entry]) => entry);
+  return list
+    .map((entry) => [next(), entry])
+    .sort(([a], [b]) => a - b)
+    .map(([, entry]) => entry);
 }
 
 async function pieceLayers(scene, items, { studio, seed, minSceneFit }) {
@@ -40,13 +48,22 @@ async function pieceLayers(scene, items, { studio, seed, minSceneFit }) {
   const sceneFit = Math.max(minSceneFit, Math.min(1, ...pieces.map(zoneFit)));
   const place = async (piece) => {
     const { image, zone, pivot, size } = scaled(piece, zoneFit(piece));
-    return layer(await fromSharp(resized(image, ...size)), zone.x - size[0] * pivot[0], zone.y - size[1] * (1 - pivot[1]));
+    return layer(
+      await fromSharp(resized(image, ...size)),
+      zone.x - size[0] * pivot[0],
+      zone.y - size[1] * (1 - pivot[1]),
+    );
   };
   return Promise.all(pieces.map((piece) => place(scaled(piece, sceneFit))));
 }
 
 function cellOutline(cell, index) {
-  const { x, y, size: [width, height], pivot } = zoneOf(cell);
+  const {
+    x,
+    y,
+    size: [width, height],
+    pivot,
+  } = zoneOf(cell);
   const top = y - height * (1 - pivot[1]);
   return (
     `<rect x="${x - width / 2}" y="${top}" width="${width}" height="${height}" fill="none" stroke="#f0c" stroke-width="3"/>` +

@@ -43,4 +43,5 @@ export async function writeSheet(tiles, file, background = '#cfe3ee') {
     .toFile(file);
 }
 
-export const resized = (image, width, height) => toSharp(image).resize(Math.round(width), Math.round(height), { fit: 'fill' });
+export const resized = (image, width, height) =>
+  toSharp(image).resize(Math.round(width), Math.round(height), { fit: 'fill' });

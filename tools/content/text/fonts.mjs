@@ -10,7 +10,11 @@ const VERSION = versionOf(new URL(import.meta.url));
 
 /** Entries are characters, or ranges written as "U+FE80-FEFC". */
 function extraCharacters(field) {
-  const range = (text) => /^U\+(\w+)-(\w+)$/.exec(text)?.slice(1).map((hex) => parseInt(hex, 16));
+  const range = (text) =>
+    /^U\+(\w+)-(\w+)$/
+      .exec(text)
+      ?.slice(1)
+      .map((hex) => parseInt(hex, 16));
   const spell = ([first, last]) => Array.from({ length: last - first + 1 }, (_, i) => String.fromCodePoint(first + i));
   return field.list([]).flatMap((entry) => (range(entry.text()) ? spell(range(entry.value)) : [...entry.value]));
 }
@@ -55,7 +59,11 @@ function checkGlyphs(field, characters, covered, report) {
 export async function buildFonts(locales, build) {
   const fonts = Field.read(join(build.source, 'fonts.json')).allow('main', 'fallbacks');
   const [main, fallbacks] = [fonts.at('main'), fonts.at('fallbacks').list()];
-  const textsOf = (locale) => locales.get(locale)?.entries().map(([, text]) => text) ?? [];
+  const textsOf = (locale) =>
+    locales
+      .get(locale)
+      ?.entries()
+      .map(([, text]) => text) ?? [];
 
   const inMain = await buildFont(main, [...locales.keys()].flatMap(textsOf), build);
   const inFallback = new Map();
@@ -64,7 +72,8 @@ export async function buildFonts(locales, build) {
     inFallback.set(locale, await buildFont(font, textsOf(locale), build));
   }
   for (const locale of locales.keys())
-    for (const text of textsOf(locale)) checkGlyphs(text, text.value, inMain + (inFallback.get(locale) ?? ''), build.report);
+    for (const text of textsOf(locale))
+      checkGlyphs(text, text.value, inMain + (inFallback.get(locale) ?? ''), build.report);
 
   build.output.addJson('fonts.json', { main: main.value.name, fallbacks: fallbacks.map((font) => font.value.name) });
 }

@@ -14,6 +14,9 @@ export function buildStrings({ source, output, report }) {
     }
     for (const key of keys) if (!file.at(key).isSet) report.missing(file.at(key), 'is not translated');
   }
-  output.addJson('Strings/PuzzleUI.json', Object.fromEntries([...locales].map(([locale, file]) => [locale, file.value])));
+  output.addJson(
+    'Strings/PuzzleUI.json',
+    Object.fromEntries([...locales].map(([locale, file]) => [locale, file.value])),
+  );
   return locales;
 }
