@@ -1,0 +1,37 @@
+# One test program for each folder of tests/. CTest runs each in shards, side by side.
+enable_testing()
+find_package(GTest REQUIRED)
+
+glob_sources(sources tests/support)
+if(sources)
+    add_library(test-support STATIC ${sources})
+    target_include_directories(test-support PUBLIC tests tools)
+    target_link_libraries(test-support PUBLIC game GTest::gmock $<TARGET_NAME_IF_EXISTS:harness>)
+endif()
+
+function(add_test_program area shards)
+    glob_sources(sources tests/${area})
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${area}-tests ${sources})
+    target_include_directories(${area}-tests PRIVATE tests tools)
+    target_link_libraries(${area}-tests PRIVATE $<TARGET_NAME_IF_EXISTS:test-support> game GTest::gmock_main)
+    foreach(shard RANGE 1 ${shards})
+        math(EXPR index "${shard} - 1")
+        add_test(NAME ${area}-${shard} COMMAND ${area}-tests --gtest_brief=1)
+        set_tests_properties(${area}-${shard} PROPERTIES
+            ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}" TIMEOUT 900)
+    endforeach()
+endfunction()
+
+add_test_program(engine 2)
+add_test_program(core 2)
+add_test_program(game 2)
+add_test_program(ui 2)
+add_test_program(celebrations 4)
+add_test_program(net 1)
+add_test_program(play 8)
+
+file(GLOB content_tests CONFIGURE_DEPENDS tests/content/*.test.mjs)
+add_test(NAME content COMMAND node --test ${content_tests} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
