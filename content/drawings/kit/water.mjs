@@ -30,3 +30,6 @@ export function lilyPad({ color = '#5fbf5a', bloom, ...at }) {
 /** A bubble of radius 20. */
 export const bubble = (at) =>
   placed(at, circle(0, 0, 20, '#ffffff', { fillOpacity: 0.14, stroke: '#ffffff', strokeOpacity: 0.6, strokeWidth: 2.5 }), stroke('M-12 -4A13 13 0 0 1 -3 -12', '#ffffff', 3.5, { opacity: 0.85 }));
+
+/** The rings that spread around something afloat, 380 wide. */
+export const swell = (at) => placed(at, [1, 0.68].map((size) => ellipse(0, 0, 190 * size, 28 * size, '#ffffff', { fillOpacity: 0.1, stroke: '#ffffff', strokeOpacity: 0.4, strokeWidth: 4 })));
