@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/storage/PreferenceStorage.h"
+
+// Keeps the preferences in a directory's preferences.json. A new text is written beside that file, synced and then
+// renamed over it, so losing power at any moment leaves the old text or the new one.
+class FilePreferenceStorage : public PreferenceStorage {
+public:
+    enum class Step { Created, Written, Synced, Renamed };
+
+    // The directory is made by the first write.
+    explicit FilePreferenceStorage(std::string directory);
+
+    std::optional<std::string> Read() override;
+    void Write(std::string_view text) override;
+    std::string KeepAside() override;
+
+protected:
+    // Lets a test cut a write short.
+    virtual void AfterStep(Step) {}
+
+private:
+    std::string _directory;
+    std::string _file;
+};
