@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/pools/PooledImageList.h"
+
+// Bursts of small pictures in one colour that drift apart, shrink and fade. The owner updates it every frame.
+class CelebrationSparkles {
+public:
+    static constexpr int OnTop = -1;
+
+    CelebrationSparkles(Node& parent, Ref<Sprite> sprite, Color color);
+
+    // They start within `spread` of the point and fly off in all directions, with `lift` added upwards.
+    void Spawn(Vec2 at, int count, float spread, float speedMin, float speedMax, float lift, int siblingIndex = OnTop);
+    void Update(float dt);
+    void ReleaseAll() { _sparkles.ReleaseAll(); }
+
+private:
+    struct Sparkle : PooledImageRecord {
+        Vec2 Velocity;
+        float Age = 0;
+    };
+
+    PooledImageList<Sparkle> _sparkles;
+    Ref<Node> _parent;
+    Ref<Sprite> _sprite;
+    Color _color;
+};
