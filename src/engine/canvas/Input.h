@@ -5,6 +5,7 @@
 #include <span>
 
 // This frame's input, for polling. It also delivers the pointer events to the canvas.
+// A pause or a loss of focus lets go of every pointer and key, since their releases will never be reported.
 class Input {
 public:
     static int TouchCount();

@@ -38,6 +38,8 @@ protected:
 // A drag goes to the nearest drag handler at or above the graphic hit, once the pointer has moved a little.
 class IDragHandler {
 public:
+    // A pointer came down that may go on to drag this. It is told after the press handler.
+    virtual void OnDragPossible(const PointerEvent&) {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent& event) = 0;
     virtual void OnEndDrag(const PointerEvent&) {}
