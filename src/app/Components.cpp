@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "core/sound/SoundService.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace {
@@ -17,6 +18,7 @@ void RegisterComponents()
     // Engine
 
     // Core
+    Register<SoundService>();
 
     // The puzzle
 

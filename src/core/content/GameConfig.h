@@ -17,7 +17,7 @@ public:
     void ListFields(FieldList& fields);
 
     const std::vector<Ref<PuzzleCategory>>& Categories() const { return _puzzleCategories.All(); }
-    // In the order of the categories. What two categories list belongs to the first.
+    // In the order of the categories. A scene that two categories list belongs to the first.
     const std::vector<Ref<Template>>& Scenes() const { return BuiltIndex().Scenes; }
     const std::vector<Ref<PuzzleItem>>& Items() const { return BuiltIndex().Items; }
     Ref<PuzzleCategory> GetCategory(Ref<Template> scene) const;

@@ -1,0 +1,141 @@
+#include "core/progress/SecureProgress.h"
+
+#include "core/progress/PuzzleConfig.h"
+#include "core/progress/StoredText.h"
+#include "engine/base/Log.h"
+#include "engine/base/Static.h"
+#include "engine/crypto/Guid.h"
+#include "engine/platform/Application.h"
+#include "engine/storage/Preferences.h"
+
+#include <map>
+
+namespace {
+
+// Nothing for a value that is absent.
+using StoredValue = std::optional<std::string>;
+
+struct SecureState {
+    std::string DeviceId;
+    std::map<std::string, StoredValue, std::less<>> Cache;
+    int BatchDepth = 0;
+};
+
+SecureState& State()
+{
+    return Static<SecureState>();
+}
+
+std::string SignatureKey(std::string_view key)
+{
+    return std::string(key).append(SecureProgress::SignSuffix);
+}
+
+StoredValue ReadVerified(const std::string& key)
+{
+    if (!Preferences::HasKey(key))
+        return std::nullopt;
+    const std::string value = Preferences::GetString(key);
+    const std::string signature = Preferences::GetString(SignatureKey(key));
+    const std::string expected = SecureProgress::SignValue(SecureProgress::SignDeviceId(), key, value);
+    if (PuzzleConfig::SignatureEquals(signature, expected))
+        return value;
+
+    // Older versions signed with the device's own identifier.
+    if (PuzzleConfig::SignatureEquals(signature,
+                                      SecureProgress::SignValue(Application::DeviceIdentifier(), key, value))) {
+        Preferences::SetString(SignatureKey(key), expected);
+        return value;
+    }
+    Log::Warning("Progress value '{}' failed its signature and is ignored", key);
+    return std::nullopt;
+}
+
+const StoredValue& GetVerified(std::string_view key)
+{
+    auto& cache = State().Cache;
+    auto cached = cache.find(key);
+    if (cached == cache.end())
+        cached = cache.emplace(key, ReadVerified(std::string(key))).first;
+    return cached->second;
+}
+
+void SaveUnlessBatched()
+{
+    if (State().BatchDepth == 0)
+        Preferences::Save();
+}
+
+} // namespace
+
+std::string SecureProgress::GetString(std::string_view key, std::string_view fallback)
+{
+    return GetVerified(key).value_or(std::string(fallback));
+}
+
+int SecureProgress::GetInt(std::string_view key, int fallback)
+{
+    return StoredText::ParseInt(Peek(key)).value_or(fallback);
+}
+
+std::string_view SecureProgress::Peek(std::string_view key)
+{
+    const StoredValue& value = GetVerified(key);
+    return value ? std::string_view(*value) : std::string_view();
+}
+
+void SecureProgress::SetString(std::string_view key, std::string_view value)
+{
+    SetSigned(key, value, SignValue(SignDeviceId(), key, value));
+}
+
+void SecureProgress::SetInt(std::string_view key, int value)
+{
+    SetString(key, std::to_string(value));
+}
+
+void SecureProgress::Delete(std::string_view key)
+{
+    Preferences::DeleteKey(std::string(key));
+    Preferences::DeleteKey(SignatureKey(key));
+    State().Cache[std::string(key)] = std::nullopt;
+    SaveUnlessBatched();
+}
+
+void SecureProgress::BeginBatch()
+{
+    ++State().BatchDepth;
+}
+
+void SecureProgress::EndBatch()
+{
+    // An end too many must not switch saving off for the rest of the run.
+    State().BatchDepth = std::max(State().BatchDepth - 1, 0);
+    SaveUnlessBatched();
+}
+
+const std::string& SecureProgress::SignDeviceId()
+{
+    std::string& id = State().DeviceId;
+    if (id.empty())
+        id = Preferences::GetString(KeyInstallId);
+    if (id.empty()) {
+        id = NewGuid();
+        Preferences::SetString(KeyInstallId, id);
+        Preferences::Save();
+    }
+    return id;
+}
+
+std::string SecureProgress::SignValue(std::string_view signDeviceId, std::string_view key, std::string_view value)
+{
+    return PuzzleConfig::Sign({"Prefs", signDeviceId, key, value});
+}
+
+void SecureProgress::SetSigned(std::string_view key, std::string_view value, std::string_view signature)
+{
+    Preferences::SetString(std::string(key), value);
+    Preferences::SetString(SignatureKey(key), signature);
+    State().Cache[std::string(key)] = std::string(value);
+    SaveUnlessBatched();
+}
