@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 Bytes StoredPicture::Deflate(ByteView data)
 {
     Bytes container = DeflateRaw(data);
