@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/Event.h"
+#include "engine/scene/Node.h"
+
+class CanvasGroup;
+class Material;
+class RawImage;
+class RenderTexture;
+class Texture;
+
+// Shows a small, blurred copy of the screen, or of a given texture, in its node's raw image.
+// One that captures when it is enabled, as those behind the pages do, then counts as covering the screen.
+class UIBlurBackground final : public Component {
+public:
+    enum class FlipMode { Auto = 0, Never = 1, Always = 2 };
+
+    UIBlurBackground();
+    ~UIBlurBackground() override;
+    void ListFields(FieldList& fields) override;
+
+    // Takes the picture at the end of the next drawn frame.
+    void Capture(std::function<void()> onDone);
+    void ShowTexture(Texture& texture);
+    void Release();
+    bool IsReady() const { return _isReady; }
+
+    static int CoveringCount();
+    static Event<>& CoveringChanged();
+    // In real time.
+    static float LastCaptureAt();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override { Release(); }
+
+    Routine CaptureRoutine(std::function<void()> onDone);
+    void CaptureScreen();
+    void Process(Texture& source, bool flip);
+    void SetCovering(bool covering);
+    RawImage& Picture() const;
+
+    Ref<Material> _blurMaterial;
+    int _downsample = 4;
+    int _iterations = 3;
+    float _radius = 1.5f;
+    FlipMode _flip = FlipMode::Auto;
+    Color _fallbackColor{0.45f, 0.33f, 0.2f, 1};
+    Ref<Texture> _sourceTexture;
+    bool _captureOnEnable = false;
+    Ref<CanvasGroup> _hiddenWhileCapturing;
+
+    std::unique_ptr<RenderTexture> _result;
+    RoutineHandle _routine;
+    bool _isReady = false;
+    bool _isCovering = false;
+};
