@@ -55,6 +55,14 @@ protected:
     static constexpr Rectangle HoverArea{0.14f, 0.24f, 0.70f, 0.60f};
     static constexpr int NoPointer = std::numeric_limits<int>::min();
 
+    // A placed picture with a short life: a puff, a bubble, a ripple.
+    struct Fleeting {
+        Ref<UIPooledImage> Image;
+        float Life = 1;
+        Vec2 Velocity{};
+        float Age = 0;
+    };
+
     // The game builds its stage, beginning with FillParent, and starts.
     virtual void OnInit() = 0;
     // The picture that the stage is fitted to. Without one, the stage fills the screen over the blurred scene.
@@ -129,6 +137,19 @@ protected:
     UIPooledImage& Place(Ref<Sprite> sprite, Color color, Vec2 size, Vec2 at, bool scenery = false);
     // Empties the handle too.
     void Free(Ref<UIPooledImage>& image);
+    // Ages the pictures, frees those whose life is over, and calls `show(picture, progress)` for the others.
+    template <class Show>
+    void AgeFleeting(std::vector<Fleeting>& pictures, float dt, Show show)
+    {
+        for (Fleeting& picture : pictures) {
+            picture.Age += dt;
+            if (picture.Age < picture.Life)
+                show(picture, picture.Age / picture.Life);
+            else
+                Free(picture.Image);
+        }
+        std::erase_if(pictures, [](const Fleeting& picture) { return !picture.Image; });
+    }
     // An empty node for a hint to follow.
     Node& MakeAnchor(Vec2 at);
     CelebrationSparkles& MakeSparkles(Ref<Sprite> sprite, Color color);

@@ -11,6 +11,8 @@ public:
 
     // They start within `spread` of the point and fly off in all directions, with `lift` added upwards.
     void Spawn(Vec2 at, int count, float spread, float speedMin, float speedMax, float lift, int siblingIndex = OnTop);
+    // The everyday burst.
+    void Burst(Vec2 at, int count, float spread) { Spawn(at, count, spread, 120, 260, 60); }
     void Update(float dt);
     void ReleaseAll() { _sparkles.ReleaseAll(); }
 
