@@ -1,5 +1,11 @@
 #include "app/Components.h"
 
+#include "celebrations/games/UIBridgeCelebration.h"
+#include "celebrations/games/UICarWashCelebration.h"
+#include "celebrations/games/UIExcavatorCelebration.h"
+#include "celebrations/games/UIFuelCelebration.h"
+#include "celebrations/games/UISkydiveCelebration.h"
+#include "celebrations/games/UITrafficCelebration.h"
 #include "core/sound/SoundService.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -27,6 +33,12 @@ void RegisterComponents()
     // Celebrations
 
     // Mini-games
+    Register<UIBridgeCelebration>();
+    Register<UICarWashCelebration>();
+    Register<UIExcavatorCelebration>();
+    Register<UIFuelCelebration>();
+    Register<UISkydiveCelebration>();
+    Register<UITrafficCelebration>();
 
     // The server link
 }
