@@ -94,6 +94,13 @@ void ScrollView::Shift(float distance)
     _grip += distance;
 }
 
+void ScrollView::KeepWithinEnds()
+{
+    MeasureContent();
+    Shift(-Overshoot(_offset));
+    PlaceContent();
+}
+
 void ScrollView::OnDragPossible(const PointerEvent&)
 {
     if (!IsDragging())

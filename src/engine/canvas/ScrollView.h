@@ -40,6 +40,8 @@ protected:
     virtual void OnContentPlaced() {}
     // Moves by as much as the content has grown before what is in view, without disturbing a drag or a glide.
     void Shift(float distance);
+    // After the content has changed its length: comes back within the ends at once, without the spring.
+    void KeepWithinEnds();
 
     Axis _axis = Axis::Vertical;
 

@@ -40,7 +40,7 @@ public:
 
 private:
     void Awake() override;
-    TextLayout::Frame Frame() const;
+    void AddLine(Mesh& mesh, const TextLine& line, Vec2 origin) const;
 
     std::string _text;
     float _fontSize = 40;

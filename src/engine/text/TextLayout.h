@@ -45,16 +45,18 @@ public:
     std::span<const Character> Characters() const { return _characters; }
     std::span<const TextLine> Lines() const { return _lines; }
     float FontSize() const { return _fontSize; }
+    // Of all the lines, in ems.
+    Vec2 Extent() const;
     // At the full font size.
     Vec2 PreferredSize() const { return _preferredSize; }
 
 private:
     void FindGlyphs();
     void Fit();
+    void Shrink();
     bool FitsAt(float fontSize);
     bool BreakLines(float maxWidth);
     TextLine NextLine(int first, float maxWidth, bool& splitsWord) const;
-    Vec2 Extent() const;
 
     std::string _text;
     Frame _frame;

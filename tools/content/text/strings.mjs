@@ -18,5 +18,6 @@ export function buildStrings({ source, output, report }) {
     'Strings/PuzzleUI.json',
     Object.fromEntries([...locales].map(([locale, file]) => [locale, file.value])),
   );
+  output.addJson('locales.json', [...locales.keys()]);
   return locales;
 }
