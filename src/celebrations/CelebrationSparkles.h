@@ -13,6 +13,9 @@ public:
     void Spawn(Vec2 at, int count, float spread, float speedMin, float speedMax, float lift, int siblingIndex = OnTop);
     // The everyday burst.
     void Burst(Vec2 at, int count, float spread) { Spawn(at, count, spread, 120, 260, 60); }
+    void Launch(Vec2 at, Vec2 velocity, int siblingIndex = OnTop);
+    // How long each lives, and the range of their sizes.
+    void SetLook(float life, Vec2 sides);
     void Update(float dt);
     void ReleaseAll() { _sparkles.ReleaseAll(); }
 
@@ -26,4 +29,6 @@ private:
     Ref<Node> _parent;
     Ref<Sprite> _sprite;
     Color _color;
+    float _life = 0.6f;
+    Vec2 _sides{28, 52};
 };
