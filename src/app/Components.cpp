@@ -1,11 +1,17 @@
 #include "app/Components.h"
 
+#include "celebrations/CelebrationBalloon.h"
 #include "celebrations/games/UIBridgeCelebration.h"
 #include "celebrations/games/UICarWashCelebration.h"
+#include "celebrations/games/UICatchCelebration.h"
 #include "celebrations/games/UIExcavatorCelebration.h"
+#include "celebrations/games/UIFloatingCelebration.h"
 #include "celebrations/games/UIFuelCelebration.h"
+#include "celebrations/games/UIGardenCelebration.h"
+#include "celebrations/games/UILeafCelebration.h"
 #include "celebrations/games/UISkydiveCelebration.h"
 #include "celebrations/games/UITrafficCelebration.h"
+#include "celebrations/games/UIWipeCelebration.h"
 #include "core/sound/SoundService.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -31,8 +37,14 @@ void RegisterComponents()
     // Menus, pages and widgets
 
     // Celebrations
+    Register<CelebrationBalloon>();
 
     // Mini-games
+    Register<UICatchCelebration>();
+    Register<UIFloatingCelebration>();
+    Register<UIGardenCelebration>();
+    Register<UILeafCelebration>();
+    Register<UIWipeCelebration>();
     Register<UIBridgeCelebration>();
     Register<UICarWashCelebration>();
     Register<UIExcavatorCelebration>();
