@@ -1,16 +1,23 @@
 #include "app/Components.h"
 
 #include "celebrations/CelebrationBalloon.h"
+#include "celebrations/games/UIAstronautFeedCelebration.h"
 #include "celebrations/games/UIBridgeCelebration.h"
 #include "celebrations/games/UICarWashCelebration.h"
 #include "celebrations/games/UICatchCelebration.h"
+#include "celebrations/games/UIConstellationCelebration.h"
+#include "celebrations/games/UICraterHideCelebration.h"
 #include "celebrations/games/UIExcavatorCelebration.h"
 #include "celebrations/games/UIFloatingCelebration.h"
 #include "celebrations/games/UIFuelCelebration.h"
 #include "celebrations/games/UIGardenCelebration.h"
 #include "celebrations/games/UILeafCelebration.h"
+#include "celebrations/games/UIMoonJumpCelebration.h"
+#include "celebrations/games/UIPlanetWakeCelebration.h"
+#include "celebrations/games/UIRocketLaunchCelebration.h"
 #include "celebrations/games/UISkydiveCelebration.h"
 #include "celebrations/games/UITrafficCelebration.h"
+#include "celebrations/games/UIUfoBeamCelebration.h"
 #include "celebrations/games/UIWipeCelebration.h"
 #include "core/sound/SoundService.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -51,6 +58,13 @@ void RegisterComponents()
     Register<UIFuelCelebration>();
     Register<UISkydiveCelebration>();
     Register<UITrafficCelebration>();
+    Register<UIAstronautFeedCelebration>();
+    Register<UIConstellationCelebration>();
+    Register<UICraterHideCelebration>();
+    Register<UIMoonJumpCelebration>();
+    Register<UIPlanetWakeCelebration>();
+    Register<UIRocketLaunchCelebration>();
+    Register<UIUfoBeamCelebration>();
 
     // The server link
 }

@@ -15,6 +15,7 @@ public:
     void Build(Node& stage, Color color, float width);
     // Does nothing while the curve stays where it is.
     void Lay(const Curve& curve);
+    Node& Rect() const { return *_root; }
 
 private:
     static constexpr int HoseSegments = 20;
