@@ -5,17 +5,26 @@
 #include "celebrations/games/UIBridgeCelebration.h"
 #include "celebrations/games/UICarWashCelebration.h"
 #include "celebrations/games/UICatchCelebration.h"
+#include "celebrations/games/UICauldronCelebration.h"
 #include "celebrations/games/UIConstellationCelebration.h"
 #include "celebrations/games/UICraterHideCelebration.h"
+#include "celebrations/games/UIDragonEggCelebration.h"
+#include "celebrations/games/UIDragonFireCelebration.h"
 #include "celebrations/games/UIExcavatorCelebration.h"
 #include "celebrations/games/UIFloatingCelebration.h"
+#include "celebrations/games/UIFrogPrinceCelebration.h"
 #include "celebrations/games/UIFuelCelebration.h"
 #include "celebrations/games/UIGardenCelebration.h"
+#include "celebrations/games/UIGenieLampCelebration.h"
 #include "celebrations/games/UILeafCelebration.h"
+#include "celebrations/games/UIMagicCarpetCelebration.h"
 #include "celebrations/games/UIMoonJumpCelebration.h"
 #include "celebrations/games/UIPlanetWakeCelebration.h"
+#include "celebrations/games/UIPumpkinCelebration.h"
+#include "celebrations/games/UIRainbowCelebration.h"
 #include "celebrations/games/UIRocketLaunchCelebration.h"
 #include "celebrations/games/UISkydiveCelebration.h"
+#include "celebrations/games/UISpyglassCelebration.h"
 #include "celebrations/games/UITrafficCelebration.h"
 #include "celebrations/games/UIUfoBeamCelebration.h"
 #include "celebrations/games/UIWipeCelebration.h"
@@ -58,6 +67,15 @@ void RegisterComponents()
     Register<UIFuelCelebration>();
     Register<UISkydiveCelebration>();
     Register<UITrafficCelebration>();
+    Register<UICauldronCelebration>();
+    Register<UIDragonEggCelebration>();
+    Register<UIDragonFireCelebration>();
+    Register<UIFrogPrinceCelebration>();
+    Register<UIGenieLampCelebration>();
+    Register<UIMagicCarpetCelebration>();
+    Register<UIPumpkinCelebration>();
+    Register<UIRainbowCelebration>();
+    Register<UISpyglassCelebration>();
     Register<UIAstronautFeedCelebration>();
     Register<UIConstellationCelebration>();
     Register<UICraterHideCelebration>();
