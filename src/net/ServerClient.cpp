@@ -114,6 +114,9 @@ void ServerClient::Handle(EnumRpc rpc, void (ServerClient::*handler)(FastBufferR
 
 void ServerClient::Update()
 {
+    // A link that sat through a long pause is likely dead. The clock shows the pause only in the frame after it.
+    if (!_isPaused && Now() - std::exchange(_pausedAt, Never) >= StalePause)
+        Reconnect();
     if (!IsConnected() && Now() >= _nextRetryTime)
         Connect();
     if (!_loggedIn && Now() >= _graceDeadline) {
@@ -125,12 +128,11 @@ void ServerClient::Update()
         Reconnect();
 }
 
-// A link that sat through a long pause is likely dead without anyone having said so.
 void ServerClient::OnApplicationPause(bool paused)
 {
-    if (!paused && Now() - _pausedAt >= StalePause)
-        Reconnect();
-    _pausedAt = paused ? Now() : Never;
+    _isPaused = paused;
+    if (paused)
+        _pausedAt = Now();
 }
 
 void ServerClient::Connect()
@@ -219,7 +221,8 @@ void ServerClient::OnUpdateInfo(FastBufferReader& reader)
     reader.ReadAll(status, version, link, fourth, nonce, signature);
     if (nonce != _updateNonce)
         return;
-    if (!PuzzleConfig::VerifyAnswer(signature, {"UpdateInfo", _deviceId, _userId, status, version, link, fourth, nonce}))
+    if (!PuzzleConfig::VerifyAnswer(signature,
+                                    {"UpdateInfo", _deviceId, _userId, status, version, link, fourth, nonce}))
         Log::Warning("UpdateInfo signature mismatch, ignored");
     else if (status >= 0 && status <= static_cast<int>(EnumUpdateStatus::Required))
         SetUpdate(static_cast<EnumUpdateStatus>(status), version, link);

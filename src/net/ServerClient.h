@@ -67,6 +67,7 @@ private:
     // The server proved itself lately, so a lost link is worth quick retries.
     bool _confirmed = false;
     bool _announcedConnected = false;
+    bool _isPaused = false;
     // Nothing until the request has been sent, so that no answer can match.
     std::optional<std::string> _helloNonce;
     std::optional<std::string> _updateNonce;

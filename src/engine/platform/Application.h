@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+class INetwork;
+
 enum class PlatformKind { Desktop, Android, IPhone, Browser };
 
 // Optional: a store that can update the game from within. `done` says whether it handled the update.
@@ -40,4 +42,5 @@ public:
     // Null where the platform has none.
     static IInAppUpdater* InAppUpdater();
     static IStoreReview* StoreReview();
+    static INetwork* Network();
 };

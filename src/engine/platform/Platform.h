@@ -51,6 +51,7 @@ public:
     virtual void OpenUrl(const std::string& url) = 0;
     virtual IInAppUpdater* InAppUpdater() { return nullptr; }
     virtual IStoreReview* StoreReview() { return nullptr; }
+    virtual INetwork* Network() { return nullptr; }
 
 protected:
     Platform();
