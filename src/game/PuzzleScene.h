@@ -126,4 +126,5 @@ private:
     Ref<UITapHint> _hint;
     Ref<Node> _hintTarget;
     RoutineHandle _winWave;
+    std::vector<Vec2> _restingScales;
 };

@@ -108,8 +108,10 @@ private:
     int CurSceneCategoryType() const;
 
     // Loading and leaving a scene
+    void BeginCategoryLoop(Ref<PuzzleCategory> category);
     void StartSceneFitting(const PuzzleItem& item);
     Routine LoadSceneRoutine(Ref<PuzzleScene> scene);
+    void HideLoadingScreen();
     void FreeUnusedMemory();
     void OnLoadFailed(const std::exception& error);
     void CloseScene();
@@ -122,6 +124,7 @@ private:
     void OnWinFailed(const std::exception& error);
     void StopWinRoutine();
     bool IsInScene() const { return _curScene && _phase == FEnumGamePhase::IN_SCENE; }
+    static void CountRevealAsShown(int category);
     bool HasPendingReveal() const;
     bool IsPendingRevealDue() const;
 
@@ -140,11 +143,10 @@ private:
     void ChooseSecretSlots(CelebrationGame& celebration);
     std::optional<SecretContent::ArtRequest> SlotArt(const CelebrationGame& celebration, int slot) const;
     std::shared_ptr<CelebrationLoad> ChosenCelebration();
-    void CommitCelebrationChoice();
     Routine StartCelebration();
+    Ref<PuzzleItem> PendingRevealItem(int category) const;
     Ref<Sprite> TakeRewardPicture(int category);
     Ref<Template> LoadFallbackCelebration(const std::string& missingPath);
-    Routine WaitForCelebrationArt(Ref<CelebrationGame> celebration);
     void SpawnCelebration(const Template& source, Ref<Sprite> rewardSprite, bool forceReveal,
                           std::function<void()> rewardCallback);
     void DestroyCurCelebration();
@@ -177,7 +179,6 @@ private:
 
     Ref<CelebrationGame> _curCelebration;
     std::shared_ptr<CelebrationLoad> _celebrationRequest;
-    std::string _celebrationPath;
     std::vector<bool> _chosenSlots;
     Ref<CelebrationGame> _chosenFor;
     std::vector<std::string> _preparedSceneArt;

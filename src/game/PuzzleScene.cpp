@@ -1,0 +1,102 @@
+#include "game/PuzzleScene.h"
+
+#include "engine/base/Lists.h"
+#include "engine/canvas/AspectFitter.h"
+#include "engine/canvas/SafeAreaFitter.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/FieldList.h"
+#include "game/SceneItemCell.h"
+#include "game/SceneLayout.h"
+#include "game/SceneMirrorImage.h"
+
+void PuzzleScene::ListFields(FieldList& fields)
+{
+    fields.Add("_background", _background);
+    fields.Add("_isSecret", _isSecret);
+    fields.Add("_isBackgroundStored", _isBackgroundStored);
+    fields.Add("_backgroundArt", _backgroundArt);
+    fields.Add("_templateGuid", _templateGuid);
+    fields.Add("_cells", _cells);
+    fields.Add("_bankRect", _bankRect);
+    fields.Add("_bankGap", _bankGap);
+    fields.Add("_itemSize", _itemSize);
+    fields.Add("_bankJitter", _bankJitter);
+    fields.Add("_cellFillColor", _cellFillColor);
+    fields.Add("_sceneType", _sceneType);
+    fields.Add("_card", _card);
+    fields.Add("_safeArea", _safeArea);
+    fields.Add("_layout", _layout);
+}
+
+void PuzzleScene::Awake()
+{
+    HoldArt();
+    const Ref<Sprite> sprite = ButtonSprite();
+    _background->SetSprite(sprite);
+    _background->SetEnabled(false);
+    if (sprite)
+        SceneMirrorImage::Build(_background->GetNode(), 0, sprite->GetTexture());
+}
+
+void PuzzleScene::OnDestroy()
+{
+    ReleaseArt();
+}
+
+bool PuzzleScene::Accepts(const PuzzleItem& item) const
+{
+    return AnyOf(_cells, [&](Ref<SceneItemCell> cell) { return cell->Takes(item, *this); });
+}
+
+bool PuzzleScene::IsArtReady() const
+{
+    return _isBackgroundStored || (_background && _background->GetSprite());
+}
+
+Ref<Sprite> PuzzleScene::ButtonSprite() const
+{
+    if (_background->GetSprite() || !_isBackgroundStored)
+        return _background->GetSprite();
+    return SecretContent::GetSprite(EnumUnlockKind::Scene, Key(), _backgroundArt);
+}
+
+Routine PuzzleScene::PreloadBackground() const
+{
+    if (_background->GetSprite() || !_isBackgroundStored)
+        co_return;
+    const std::vector requests(1, BackgroundArtRequest());
+    co_await SecretContent::Preload(requests);
+    if (!ButtonSprite())
+        throw std::runtime_error("Scene " + Name() + ": the background picture is not available");
+}
+
+void PuzzleScene::HoldArt() const
+{
+    if (_isBackgroundStored)
+        SecretContent::Hold(EnumUnlockKind::Scene, Key());
+}
+
+void PuzzleScene::ReleaseArt() const
+{
+    if (_isBackgroundStored)
+        SecretContent::Release(EnumUnlockKind::Scene, Key());
+}
+
+float PuzzleScene::PixelsPerUnit() const
+{
+    return Screen::ScaleFactor();
+}
+
+float PuzzleScene::StandardItemSize() const
+{
+    return _background->GetNode().Size().y * _itemSize;
+}
+
+Vec2 PuzzleScene::MeasureSize(const Node& target) const
+{
+    if (&target == &_background->GetNode())
+        return {target.Get<AspectFitter>().AspectRatio() * MeasureHeight, MeasureHeight};
+    if (!target.Parent())
+        throw ContentError("Scene " + Name() + ": a cell lies outside the picture");
+    return MeasureSize(*target.Parent()) * (target.AnchorMax() - target.AnchorMin()) + target.SizeDelta();
+}

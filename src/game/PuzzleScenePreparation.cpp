@@ -1,0 +1,197 @@
+// Choosing a scene's items, and laying their pieces out in the bank.
+#include "game/PuzzleScene.h"
+
+#include "engine/base/Lists.h"
+#include "engine/base/Random.h"
+#include "core/progress/ProgressService.h"
+#include "engine/canvas/AspectFitter.h"
+#include "engine/canvas/SafeAreaFitter.h"
+#include "game/BankItem.h"
+#include "game/ItemChoice.h"
+#include "game/SceneItemCell.h"
+#include "game/SceneLayout.h"
+#include "game/UIGameService.h"
+#include "ui/UIGui.h"
+
+#include <numeric>
+
+namespace {
+
+// Each cell bakes an outline, which is too slow to do for all of them in one frame.
+constexpr int CellsPerFrame = 2;
+
+// A fitter fits at once when it is enabled.
+void Refit(Component& fitter)
+{
+    fitter.SetEnabled(false);
+    fitter.SetEnabled(true);
+}
+
+} // namespace
+
+Routine PuzzleScene::Prepare(Ref<Template> bankItemTemplate, Ref<Template> itemViewTemplate)
+{
+    Clear();
+    ApplyLayout();
+    if (_cells.empty()) {
+        Log::Warning("Scene has no cells: {}", Name());
+        co_return;
+    }
+
+    std::vector<FilledCell> filled = ChooseItems();
+    HideUnlistedCells();
+    std::vector<SecretContent::ArtRequest> pictures;
+    for (const FilledCell& cell : filled)
+        if (cell.Item->IsStoredArt())
+            pictures.push_back(cell.Item->ArtRequest());
+    if (!pictures.empty())
+        co_await SecretContent::Preload(pictures);
+    DropCellsWithoutPicture(filled);
+    if (filled.empty())
+        throw std::runtime_error("Scene has no items to place: " + Name());
+    FitItemsToCells(filled);
+
+    const int count = CountOf(filled);
+    std::vector<int> slots(count);
+    std::iota(slots.begin(), slots.end(), 0);
+    Random::Shuffle(slots);
+    for (int i = 0; i < count; ++i) {
+        CreatePiece(filled[i], slots[i], count, *bankItemTemplate, *itemViewTemplate);
+        if ((i + 1) % CellsPerFrame == 0)
+            co_await NextFrame();
+    }
+
+    _bankSlotCount = count;
+    PlaceBankItems();
+    if (!ProgressService::IsHintShown(HintKey))
+        _hintRoutine = StartRoutine(HintRoutine());
+}
+
+void PuzzleScene::Clear()
+{
+    StopHint();
+    for (const WaitingPiece& waiting : _bank)
+        if (waiting.Piece)
+            waiting.Piece->GetNode().Destroy();
+    _bank.assign(_cells.size(), {});
+    _bankSlotCount = 0;
+    _targetCount = 0;
+    _filledCount = 0;
+    _sceneFit = 1;
+}
+
+void PuzzleScene::ApplyLayout()
+{
+    if (_safeArea)
+        Refit(*_safeArea);
+    Refit(_background->GetNode().Get<AspectFitter>());
+    _layout->Apply();
+    UIGui::Instance()->PlaceOverBank(*_bankRect, _layout->BankAtBottom());
+}
+
+std::vector<PuzzleScene::FilledCell> PuzzleScene::ChooseItems()
+{
+    UIGameService& game = *UIGameService::Instance();
+    std::vector<ItemChoice::ItemList> candidates;
+    for (const Ref<SceneItemCell>& cell : _cells)
+        candidates.push_back(game.GetItems(cell->AcceptedTypes(), _sceneType, cell->Placement()));
+    ItemChoice::ItemList preferred;
+    if (game.TakePreferredItems(*this, preferred))
+        game.ConsumeFreshSprite();
+    const ItemChoice::ItemList picked = ItemChoice(*this, candidates).PickItems(preferred);
+
+    std::vector<FilledCell> filled;
+    for (int i = 0; i < CountOf(_cells); ++i) {
+        _cells[i]->GetNode().SetActive(!!picked[i]);
+        if (picked[i])
+            filled.push_back({i, picked[i]});
+    }
+    return filled;
+}
+
+void PuzzleScene::HideUnlistedCells()
+{
+    for (SceneItemCell* cell : GetNode().FindAllBelow<SceneItemCell>()) {
+        if (!Contains(_cells, Ref<SceneItemCell>(cell))) {
+            Log::Warning("Cell {} is not in the cell list of scene {} - hidden", cell->GetNode().Name(), Name());
+            cell->GetNode().SetActive(false);
+        }
+    }
+}
+
+void PuzzleScene::DropCellsWithoutPicture(std::vector<FilledCell>& filled)
+{
+    for (int i = CountOf(filled) - 1; i >= 0; --i) {
+        if (!filled[i].Item->Sprite()) {
+            Log::Warning("Scene {}: no picture for item {}, its cell is hidden", Name(), filled[i].Item->DisplayName());
+            _cells[filled[i].Index]->GetNode().SetActive(false);
+            filled.erase(filled.begin() + i);
+        }
+    }
+}
+
+// All items shrink together, so that they keep their sizes relative to each other.
+void PuzzleScene::FitItemsToCells(const std::vector<FilledCell>& filled)
+{
+    float fit = 1;
+    for (const FilledCell& cell : filled)
+        fit = std::min(fit, _cells[cell.Index]->GetZoneFit(*cell.Item, *this));
+    _sceneFit = std::max(fit, UIGameService::Instance()->MinSceneFit());
+}
+
+void PuzzleScene::CreatePiece(const FilledCell& filled, int slot, int slotCount, const Template& bankItemTemplate,
+                              const Template& itemViewTemplate)
+{
+    SceneItemCell& cell = *_cells[filled.Index];
+    BankItem& piece = bankItemTemplate.Instantiate<BankItem>(GetNode());
+    _bank[filled.Index] = {piece, slot, Random::Range(-1, 1)};
+    const Vec2 size = cell.GetItemSize(*filled.Item, *this);
+    const BankLayout::Place place = GetBankPlace(_bank[filled.Index], slotCount, size);
+    piece.Init(*this, filled.Index, filled.Item, itemViewTemplate, place.Position, size,
+               cell.GetItemPivot(*filled.Item), place.Scale);
+    cell.Init(filled.Index, piece, _cellFillColor, *this, itemViewTemplate);
+    ++_targetCount;
+}
+
+void PuzzleScene::LateUpdate()
+{
+    if (_bankSlotCount == 0)
+        return;
+    const auto corners = BankAndButtonCorners();
+    const auto isStill = [](Vec2 now, Vec2 before) { return LengthSquared(now - before) < 1e-10f; };
+    if (!std::equal(corners.begin(), corners.end(), _laidOutCorners.begin(), isStill))
+        PlaceBankItems();
+}
+
+void PuzzleScene::PlaceBankItems()
+{
+    UIGui::Instance()->PlaceOverBank(*_bankRect, _layout->BankAtBottom());
+    for (const WaitingPiece& waiting : _bank) {
+        if (!waiting.Piece)
+            continue;
+        BankItem& piece = *waiting.Piece;
+        const Vec2 size = _cells[piece.Id()]->GetItemSize(*piece.Item(), *this);
+        const BankLayout::Place place = GetBankPlace(waiting, _bankSlotCount, size);
+        piece.Resize(size);
+        piece.SetBankPlace(place.Position, place.Scale);
+    }
+    _laidOutCorners = BankAndButtonCorners();
+}
+
+// In world space.
+BankLayout::Place PuzzleScene::GetBankPlace(const WaitingPiece& waiting, int slotCount, Vec2 itemSize) const
+{
+    const auto button = UIGui::Instance()->BackButtonRect().WorldCorners();
+    const Rectangle buttonInBank = Rectangle::FromCorners(_bankRect->InverseTransformPoint(button[0]),
+                                                          _bankRect->InverseTransformPoint(button[2]));
+    const BankLayout layout{_bankRect->Rect(), buttonInBank, _layout->BankAtBottom(), _bankGap, _bankJitter};
+    const BankLayout::Place place = layout.GetBankPlace(waiting.Slot, slotCount, itemSize, waiting.Jitter);
+    return {_bankRect->TransformPoint(place.Position), place.Scale};
+}
+
+std::array<Vec2, 4> PuzzleScene::BankAndButtonCorners() const
+{
+    const auto bank = _bankRect->WorldCorners();
+    const auto button = UIGui::Instance()->BackButtonRect().WorldCorners();
+    return {bank[0], bank[2], button[0], button[2]};
+}
