@@ -30,6 +30,14 @@
 #include "celebrations/games/UIWipeCelebration.h"
 #include "core/sound/SoundService.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/AmbienceService.h"
+#include "game/BankItem.h"
+#include "game/ItemView.h"
+#include "game/PuzzleScene.h"
+#include "game/SceneButtonHelper.h"
+#include "game/SceneItemCell.h"
+#include "game/SceneLayout.h"
+#include "game/UIGameService.h"
 
 namespace {
 
@@ -49,6 +57,14 @@ void RegisterComponents()
     Register<SoundService>();
 
     // The puzzle
+    Register<AmbienceService>();
+    Register<BankItem>();
+    Register<ItemView>();
+    Register<PuzzleScene>();
+    Register<SceneButtonHelper>();
+    Register<SceneItemCell>();
+    Register<SceneLayout>();
+    Register<UIGameService>();
 
     // Menus, pages and widgets
 

@@ -44,3 +44,12 @@ auto* FindIf(List& list, Test test)
     const auto found = std::find_if(std::begin(list), std::end(list), test);
     return found == std::end(list) ? nullptr : &*found;
 }
+
+// A copy with only the entries that pass the test.
+template <class List, class Test>
+List Filtered(const List& list, Test test)
+{
+    List kept;
+    std::copy_if(std::begin(list), std::end(list), std::back_inserter(kept), test);
+    return kept;
+}
