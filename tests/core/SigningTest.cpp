@@ -1,0 +1,134 @@
+#include "core/ServerSettings.h"
+#include "core/progress/PuzzleConfig.h"
+#include "core/progress/SecureProgress.h"
+#include "engine/scene/FieldValue.h"
+#include "engine/storage/Preferences.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::HasSubstr;
+using SigningTest = EngineTest;
+
+// printf '%s' TEXT | openssl dgst -sha256 -hmac 'ключ phrase'
+TEST_F(SigningTest, SignaturesAgreeWithOpenssl)
+{
+    ServerSettings::Current().KeyPhrase = "ключ phrase";
+    Preferences::SetString("progress_install_id", "install");
+    SecureProgress::SetInt("progress_completions", 3);
+    EXPECT_EQ(Preferences::GetString("progress_completions"), "3");
+    EXPECT_EQ(Preferences::GetString("progress_completions_sig"), "4cfe72b7e843945ba3390b109d3532dcd1a54b87716e2d2322af13fe3680a905");
+    EXPECT_EQ(PuzzleConfig::LoginHash("device"), "9eeb88a2a25d4734aa903d2585f7f411efd1febb230d4ffd4e21102b09082b63");
+}
+
+// printf '%s' 'UpdateInfo|dévice|-7||n' | openssl dgst -sha256 -sign KEY | base64, with a key that was thrown away
+TEST_F(SigningTest, OnlyTheAnswerThatOpensslSignedVerifies)
+{
+    const std::string modulus = "joFlSEwH7W5rwTy2LY92xaTlJE59PWOeq0sEOvP9GDSQzUihv41gbZjWjybvInWATdhvkptHxm/qUeyBNgqFH2zSN76YTTQmLv1kznq+h1Yt0C1u6jcUbQWyPi0N7ZP3P4Wm3BgK/K5up+yBReeEQN4C4cTpXgBhkuuqxGpN+cmPh1OGkH+L9eveOVX8nuJc07YAe8vBi+hAHpI9JjP57KhEgZzCj2hudcFk0fa3EsZJdjBgYCdu8yxN5qGPIOouv5rzpOgqflmwHm9TY42Q/CtYLSTOlcjSwrRpr3GK2GwJRd7MMeTjujnAK8v75Qf/+VK+/VylhPOYiXnMqbqWIQ==";
+    const std::string signature = "JBvAC6wmXSpeHYIW5xL33O3XM0ux6JC4pA7Lgg/3U0xc67Hy/Lpp26iKt8ShllYFiFErutOqMz+e3FY3UiMzUBfRvKwadeJSPvt7alQe0HGdLYN2YWZ6/x/+JnVQOtlPf0JvTeo+hOhLb8EFKBckei8uLuODgP6vZoWSgDEYD8F9z5+FyOw1h8cGgHU0vReHID7zY5tXHx1OG9QggjYU0iMjrvZlogpUK9WSK3n7GROhaZzSUUggy/VKxCXY2sspeToEceyoW9VKr8L9Ptn8c2p1W5tLnH/ato3rbbHJm49phwtpUVZe0iSQE0Xgi01X1Ki78om1CS839ra7b1xcqQ==";
+    const auto verifies = [](const std::string& sign, int number = -7) {
+        return PuzzleConfig::VerifyAnswer(sign, {"UpdateInfo", "dévice", number, nullptr, "n"});
+    };
+
+    ServerSettings::Current().AnswerKeyModulus = modulus;
+    EXPECT_TRUE(verifies("rsa:" + signature));
+    EXPECT_FALSE(verifies("rsa:" + signature, 7));
+    for (const std::string& bad : {"RSA:" + signature, signature, "rsa:" + signature.substr(0, 340), "rsa:" + modulus,
+                                   "rsa:" + signature + "AAAA", std::string("rsa:not Base64"), std::string("rsa:")})
+        EXPECT_FALSE(verifies(bad)) << bad;
+
+    for (const char* unusable : {"", "AAAA", "AQ==", "?"}) {
+        ServerSettings::Current().AnswerKeyModulus = unusable;
+        EXPECT_FALSE(verifies("rsa:" + signature) || verifies("rsa:")) << unusable;
+    }
+}
+
+TEST_F(SigningTest, NoncesAndInstallIdsAreFreshHexadecimalTexts)
+{
+    const auto hex32 = testing::MatchesRegex("[0-9a-f]{32}");
+    EXPECT_THAT(PuzzleConfig::NewNonce(), hex32);
+    EXPECT_NE(PuzzleConfig::NewNonce(), PuzzleConfig::NewNonce());
+    EXPECT_THAT(SecureProgress::SignDeviceId(), hex32);
+    EXPECT_THAT(Headless().StoredPreferences.value(), HasSubstr(SecureProgress::SignDeviceId()));
+}
+
+TEST_F(SigningTest, AnEditedValueIsAbsentWithOneWarningUntilItIsWrittenAgain)
+{
+    SecureProgress::SetInt("edited", 3);
+    SecureProgress::SetInt("unsigned", 3);
+    SecureProgress::SetInt("honest", 9);
+    Preferences::SetString("edited", "9");
+    Preferences::SetString("edited_sig", Preferences::GetString("honest_sig"));
+    Preferences::DeleteKey("unsigned_sig");
+    Restart();
+
+    ExpectLog("failed its signature and is ignored");
+    for (const char* key : {"edited", "unsigned", "edited"})
+        EXPECT_EQ(SecureProgress::GetInt(key, -1), -1);
+    EXPECT_EQ(CountInLog("Progress value 'edited' failed"), 1);
+    EXPECT_EQ(SecureProgress::GetInt("honest"), 9);
+    EXPECT_EQ(Preferences::GetString("edited"), "9");
+
+    SecureProgress::SetInt("edited", 4);
+    Restart();
+    EXPECT_EQ(SecureProgress::GetInt("edited"), 4);
+}
+
+TEST_F(SigningTest, AValueSignedWithTheDevicesIdentifierIsAcceptedAndSignedAnew)
+{
+    Headless().Device.Identifier = "old-tablet";
+    SecureProgress::SetSigned("key", "value", SecureProgress::SignValue("old-tablet", "key", "value"));
+    Restart();
+    EXPECT_EQ(SecureProgress::GetString("key"), "value");
+
+    Headless().Device.Identifier = "n/a";
+    Restart();
+    EXPECT_EQ(SecureProgress::GetString("key"), "value");
+}
+
+TEST_F(SigningTest, AnEmptyTextIsAValueButADeletedOrUnreadableOneIsNot)
+{
+    SecureProgress::SetString("key", "");
+    EXPECT_EQ(SecureProgress::GetString("key", "x"), "");
+    for (const char* text : {"abc", "12x", "99999999999"}) {
+        SecureProgress::SetString("key", text);
+        EXPECT_EQ(SecureProgress::GetInt("key", 7), 7);
+    }
+    SecureProgress::Delete("key");
+    EXPECT_EQ(SecureProgress::GetString("key", "x"), "x");
+    EXPECT_FALSE(Preferences::HasKey("key_sig"));
+}
+
+TEST_F(SigningTest, OnlyTheOutermostBatchSaves)
+{
+    {
+        const SecureProgress::Batch outer;
+        SecureProgress::BeginBatch();
+        SecureProgress::SetInt("batched", 1);
+        SecureProgress::EndBatch();
+        EXPECT_EQ(SecureProgress::GetInt("batched"), 1);
+        EXPECT_THAT(Headless().StoredPreferences.value(), Not(HasSubstr("batched")));
+    }
+    EXPECT_THAT(Headless().StoredPreferences.value(), HasSubstr("batched"));
+}
+
+TEST_F(SigningTest, ASettingsFileOverridesTheKeysItNamesOrNothingAtAll)
+{
+    const TempFolder folder;
+    WriteContent("settings.json", R"({"serverHost": "here", "keyPhrase": "shipped"})");
+    ServerSettings::Load(folder.Write("good.json", R"({"serverHost": "there"})"));
+    EXPECT_EQ(PuzzleConfig::ServerHost(), "there");
+    EXPECT_EQ(PuzzleConfig::ServerPort(), 5015);
+
+    EXPECT_THROW(ServerSettings::Load(folder.Path() + "/missing.json"), ContentError);
+    for (const char* bad : {"{", "[]", R"({"keyphrase": "x"})", R"({"keyPhrase": 5})",
+                            R"({"keyPhrase": "x", "serverPort": 65536})"})
+        EXPECT_THAT([&] { ServerSettings::Load(folder.Write("bad.json", bad)); },
+                    testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("bad.json"), Not(HasSubstr("\n")))));
+    EXPECT_EQ(ServerSettings::Current().KeyPhrase, "shipped");
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/AudioLowPassFilter.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
+#include "engine/scene/FieldValue.h"
+#include "engine/storage/Resources.h"
+#include "support/EngineTest.h"
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+using Stereo = std::vector<float>;
+
+// A cosine, so it starts and ends with a jump that the mixer has to soften.
+Waveform Tone(float hertz, float loudness = 0.5f, int rate = 22050)
+{
+    Waveform tone{rate, std::vector<std::int16_t>(rate)};
+    for (int i = 0; i < rate; ++i)
+        tone.Samples[i] = static_cast<std::int16_t>(32767 * loudness * std::cos(2 * M_PI * hertz * i / rate));
+    return tone;
+}
+
+float Peak(const Stereo& sound, int side = 0)
+{
+    float peak = 0;
+    for (std::size_t i = side; i < sound.size(); i += 2)
+        peak = std::max(peak, std::abs(sound[i]));
+    return peak;
+}
+
+// Calls `measure` with each left sample and the one before it, and adds the results up with `combine`.
+template <class Measure, class Combine>
+float OverSteps(const Stereo& sound, Measure measure, Combine combine)
+{
+    float result = 0;
+    for (std::size_t i = 0; i < sound.size(); i += 2)
+        result = combine(result, static_cast<float>(measure(i > 0 ? sound[i - 2] : 0.f, sound[i])));
+    return result;
+}
+
+float LargestStep(const Stereo& sound)
+{
+    return OverSteps(
+        sound, [](float a, float b) { return std::abs(b - a); }, [](float a, float b) { return std::max(a, b); });
+}
+
+float Cycles(const Stereo& sound)
+{
+    return OverSteps(
+        sound, [](float a, float b) { return a < 0 && b >= 0; }, std::plus<>());
+}
+
+class AudioTest : public EngineTest {
+protected:
+    AudioSource& Play(Waveform waveform)
+    {
+        auto& source = _speaker.Add<AudioSource>();
+        source.SetClip(AudioClip::Define("tone", std::move(waveform)));
+        source.Play();
+        return source;
+    }
+
+    // After the gains have settled.
+    Stereo Listen(double seconds = 0.1)
+    {
+        Headless().Listen(0.01);
+        return Headless().Listen(seconds);
+    }
+
+    Node& _speaker = Root().CreateChild("Speaker");
+};
+
+TEST_F(AudioTest, ClipsOfAnyRateSoundAtTheirPitch)
+{
+    for (const int rate : {8000, 22050, 96000}) {
+        AudioSource& source = Play(Tone(400, 0.5f, rate));
+        EXPECT_NEAR(Cycles(Listen(0.25)), 100, 1) << rate;
+        source.SetPitch(1.5f);
+        EXPECT_NEAR(Cycles(Listen(0.25)), 150, 1) << rate;
+        source.Stop();
+    }
+}
+
+TEST_F(AudioTest, VolumePanAndMasterVolumeMultiply)
+{
+    AudioSource& source = Play(Tone(400));
+    source.SetVolume(0.5f);
+    source.SetPan(-1);
+    Audio::SetMasterVolume(0.4f);
+    EXPECT_NEAR(Peak(Listen(), 0), 0.1f, 0.002f);
+    EXPECT_NEAR(Peak(Listen(), 1), 0, 0.002f);
+    Audio::SetMasterVolume(7);
+    EXPECT_NEAR(Peak(Listen(), 0), 0.25f, 0.002f);
+}
+
+TEST_F(AudioTest, TheFilterMufflesOnlyHighTonesAndOnlyWhileEnabled)
+{
+    AudioSource& high = Play(Tone(5000, 0.5f, 48000));
+    auto& filter = _speaker.Add<AudioLowPassFilter>();
+    filter.SetCutoffFrequency(1000);
+    EXPECT_LT(Peak(Listen()), 0.03f);
+    filter.SetEnabled(false);
+    EXPECT_NEAR(Peak(Listen()), 0.5f, 0.01f);
+
+    high.Stop();
+    filter.SetEnabled(true);
+    Play(Tone(200));
+    EXPECT_NEAR(Peak(Listen()), 0.5f, 0.01f);
+}
+
+TEST_F(AudioTest, StartingCuttingOffMutingAndEndingMakeNoClick)
+{
+    Stereo heard;
+    const auto listenOn = [&](double seconds) {
+        const Stereo more = Headless().Listen(seconds);
+        heard.insert(heard.end(), more.begin(), more.end());
+    };
+    AudioSource& source = Play(Tone(20));
+    listenOn(0.125);
+    source.Play();
+    listenOn(0.1);
+    Audio::SetMasterVolume(0);
+    listenOn(0.1);
+    Audio::SetMasterVolume(1);
+    listenOn(1);
+    EXPECT_GT(Peak(heard), 0.49f);
+    EXPECT_LT(LargestStep(heard), 0.01f);
+    EXPECT_EQ(heard.back(), 0);
+}
+
+TEST_F(AudioTest, ManyLoudSoundsAreTurnedDownRatherThanClipped)
+{
+    for (int i = 0; i < 40; ++i)
+        Play(Tone(400, 0.7f));
+    const Stereo heard = Listen();
+    EXPECT_NEAR(Peak(heard), 0.95f, 0.01f);
+    // A clipped wave would sit at the top nearly all the time.
+    EXPECT_LT(OverSteps(
+                  heard, [](float, float b) { return std::abs(b) > 0.9f; }, std::plus<>()),
+              0.25f * heard.size() / 2);
+}
+
+TEST_F(AudioTest, ASourcePlaysForItsClipsLengthEvenWhenNobodyListens)
+{
+    AudioSource& source = Play(Tone(400));
+    source.SetPitch(2);
+    Wait(0.45s);
+    EXPECT_TRUE(source.IsPlaying());
+    Wait(0.1s);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, TheDeviceMayPullFromItsOwnThreadAndOutliveTheEngine)
+{
+    std::atomic<bool> running = true;
+    std::atomic<int> pulls = 0;
+    std::thread device([&, mixer = Audio::Output()] {
+        for (float block[128]; running; ++pulls, std::this_thread::yield())
+            mixer->Render(block, 64);
+    });
+    AudioSource& source = Play(Tone(400));
+    while (pulls < 200) {
+        source.SetPan(0.5f);
+        source.Play();
+    }
+    Restart();
+    running = false;
+    device.join();
+}
+
+TEST_F(AudioTest, OnlyAWholeFileOfMonoPcmLoads)
+{
+    const std::string wave(AsText(Resources::Read("Sounds/click-1.wav").value()));
+    EXPECT_GT(AudioClip::Load("click-1")->Length(), 0.01f);
+    EXPECT_FALSE(AudioClip::Load("no-such-clip"));
+
+    const auto changed = [&](std::size_t at, std::string_view bytes) {
+        return std::string(wave).replace(at, bytes.size(), bytes);
+    };
+    for (const std::string& damaged : {wave.substr(0, 30), wave.substr(0, wave.size() - 2), changed(22, "\2"),
+                                       changed(24, "\xff\xff\xff\xff"), changed(34, "\x08"),
+                                       changed(16, "\xff\xff\xff\xff"), std::string()}) {
+        WriteContent("Sounds/damaged.wav", damaged);
+        EXPECT_THROW(AudioClip::Load("damaged"), ContentError);
+    }
+}
+
+} // namespace
