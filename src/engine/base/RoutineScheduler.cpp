@@ -1,5 +1,6 @@
 #include "engine/base/RoutineScheduler.h"
 
+#include "engine/base/Lists.h"
 #include "engine/base/RoutineRun.h"
 
 RoutineScheduler::RoutineScheduler() = default;
@@ -18,6 +19,11 @@ void RoutineScheduler::StopAllOf(const Object& owner)
     for (std::size_t i = 0, count = _runs.size(); i < count; ++i)
         if (_runs[i]->Owner() == owner.Identity())
             _runs[i]->Stop();
+}
+
+bool RoutineScheduler::IsEndOfFrameAwaited() const
+{
+    return AnyOf(_runs, [](const auto& run) { return run->IsDue(true); });
 }
 
 void RoutineScheduler::Resume(bool endOfFrame)

@@ -17,6 +17,7 @@ public:
     // The frame loop's two turns for routines: after Update, and after the drawing.
     void ResumeDue() { Resume(false); }
     void ResumeEndOfFrame() { Resume(true); }
+    bool IsEndOfFrameAwaited() const;
 
 private:
     void Resume(bool endOfFrame);

@@ -29,6 +29,8 @@ public:
     // The mesh arrives empty. The canvas applies the render alpha and the groups' alpha; the colour is the graphic's
     // job.
     virtual void FillMesh(Mesh& mesh) = 0;
+    // True promises that the mesh hides all of the node's rectangle, so that what lies beneath need not be drawn.
+    virtual bool IsOpaque() const { return false; }
 
 protected:
     Graphic() : Component(CanvasRole::Drawable) {}

@@ -30,8 +30,16 @@ public:
 
     Ref<Texture> MainTexture() const override;
     void FillMesh(Mesh& mesh) override;
+    bool IsOpaque() const override;
 
 private:
+    Rectangle FittedRect() const;
+    float UnitsPerPixel() const;
+    void AddSlices(Mesh& mesh) const;
+    void AddTiles(Mesh& mesh) const;
+    void AddBar(Mesh& mesh, const Rectangle& uv) const;
+    void AddSweep(Mesh& mesh, const Rectangle& uv) const;
+
     Ref<Sprite> _sprite;
     ImageType _type = ImageType::Simple;
     bool _preserveAspect = false;

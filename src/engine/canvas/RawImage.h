@@ -12,6 +12,7 @@ public:
 
     Ref<Texture> MainTexture() const override { return _texture; }
     void FillMesh(Mesh& mesh) override;
+    bool IsOpaque() const override;
 
 private:
     Ref<Texture> _texture;

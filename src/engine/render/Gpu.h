@@ -12,6 +12,10 @@ public:
     // The finished picture of this frame. Only a routine resumed by EndOfFrame finds it there.
     static void CaptureScreen(RenderTexture& target);
     static Pixels ReadScreen();
+    // Returns when everything that was drawn is finished. For measuring.
+    static void Finish();
+    // Since the engine started.
+    static std::int64_t DrawCallCount();
 
     static constexpr bool TextureCoordinatesStartAtTop = false;
 };

@@ -14,8 +14,23 @@ struct Mesh {
         Vec2 Uv;
     };
 
+    // The triangles from here to the next section are drawn with this pass of the graphic's material.
+    struct Section {
+        std::size_t FirstIndex = 0;
+        int Pass = 0;
+        // The pass gives every pixel full alpha, so that nothing needs blending.
+        bool Opaque = false;
+    };
+
+    static constexpr std::size_t MaxVertices = 65536;
+
     std::vector<Vertex> Vertices;
     std::vector<std::uint16_t> Indices;
+    // Empty for a mesh that is drawn with the first pass alone.
+    std::vector<Section> Sections;
+
+    void Clear();
+    void BeginSection(int pass, bool opaque) { Sections.push_back({Indices.size(), pass, opaque}); }
 
     // Corners in the order bottom left, top left, top right, bottom right.
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);

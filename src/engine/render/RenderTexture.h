@@ -16,6 +16,13 @@ public:
     static Temporary GetTemporary(int width, int height);
 
     // False once the platform has discarded the contents; drawing into the texture creates it again.
-    bool IsCreated() const;
+    bool IsCreated() const { return IsOnGpu(); }
     Pixels ReadPixels() const;
+
+    // For the renderer.
+    bool Prepare() override { return IsOnGpu(); }
+    void BindAsTarget();
+    void SetOpaque(bool opaque) { _opaque = opaque; }
+    // Frees the temporaries that have lain idle for a few drawings.
+    static void TrimTemporaries();
 };

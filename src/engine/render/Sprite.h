@@ -28,8 +28,12 @@ public:
     Vec4 Border() const { return _border; }
     // What the content build measured, for a plain sprite.
     std::optional<Color> DominantColor() const { return _dominantColor; }
+    // The sprite's rectangle in texture coordinates.
+    Rectangle UvRect() const;
 
 private:
+    friend class SpriteLibrary;
+
     std::string _name;
     Ref<Texture> _texture;
     Rectangle _rect;

@@ -17,6 +17,8 @@ struct Pixels {
     int Height = 0;
     Bytes Data;
 
+    static constexpr int MaxSide = 8192;
+
     // From a PNG or a JPEG; nothing when it is damaged or too large. Safe on any thread.
     static std::optional<Pixels> Decode(ByteView encoded);
     Bytes EncodePng() const;
@@ -38,16 +40,58 @@ public:
     // The texture of the plain sprite with this name, or null. It is decoded when it is first drawn.
     static Ref<Texture> Load(const std::string& spriteName);
     static bool SupportsFormat(int format);
+    // One channel, all zero at first, which shaders read as red. It is for pictures that grow, like a glyph atlas.
+    static std::unique_ptr<Texture> CreateAlpha(std::string name, int width, int height);
+    // The picture in a file of the content, which is decoded whenever it is needed and not on the GPU.
+    static std::unique_ptr<Texture> FromFile(std::string path, int width, int height);
+
+    ~Texture() override;
 
     const std::string& Name() const { return _name; }
     int Width() const { return _width; }
     int Height() const { return _height; }
     Vec2 Size() const { return {_width, _height}; }
     // Null unless the texture was made readable.
-    const Pixels* ReadablePixels() const;
+    const Pixels* ReadablePixels() const { return _readable ? &*_readable : nullptr; }
+    // Known to have no transparent pixel.
+    bool IsOpaque() const { return _opaque; }
+    bool IsOnGpu() const;
+
+    // Replaces a rectangle of a one-channel texture. The bottom row comes first.
+    void UpdateAlpha(int x, int y, int width, int height, ByteView rows);
+
+    // For the renderer. Prepare brings the picture to the GPU, and is false when there is none to draw.
+    // Mip levels are made when the texture is first drawn small.
+    virtual bool Prepare();
+    void Bind(int unit, bool drawnSmall);
+    void ReleaseFromGpu();
 
 protected:
+    Texture(std::string name, int width, int height);
+
+    void Allocate(const std::uint8_t* data);
+
+    unsigned _handle = 0;
+    bool _opaque = false;
+
+private:
+    enum class Origin { Memory, Alpha, File, DamagedFile };
+
+    void TakePixels(Bytes straight);
+    void ReadFromFile();
+    void UploadChangedRows();
+
     std::string _name;
-    int _width = 0;
-    int _height = 0;
+    int _width;
+    int _height;
+    Origin _origin = Origin::Memory;
+    // What is still to be uploaded; all of a one-channel texture, always.
+    Bytes _data;
+    int _firstChangedRow = 0;
+    int _changedRowsEnd = 0;
+    std::optional<Pixels> _readable;
+    int _context = 0;
+    bool _allowsMipmaps = false;
+    bool _hasMipmaps = false;
+    bool _samplesMipmaps = false;
 };
