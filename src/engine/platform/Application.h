@@ -37,7 +37,9 @@ public:
     static std::int64_t UnixTime();
 
     static void OpenUrl(const std::string& url);
+    // The frame that asks still runs to its end.
     static void Quit();
+    static bool IsQuitting();
 
     // Null where the platform has none.
     static IInAppUpdater* InAppUpdater();

@@ -32,3 +32,9 @@ std::int64_t Platform::UnixTime() const
 {
     return std::time(nullptr);
 }
+
+int Platform::NumberNewContext()
+{
+    static int last = 0;
+    return ++last;
+}

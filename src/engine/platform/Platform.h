@@ -2,11 +2,13 @@
 
 #include "engine/base/Rectangle.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/AudioStream.h"
 #include "engine/platform/PlatformEvent.h"
-#include "engine/platform/PreferenceStorage.h"
 
+#include <memory>
 #include <vector>
+
+class Mixer;
+class PreferenceStorage;
 
 // Everything that the engine asks of the system around it. Each backend implements it, and the Engine owns one.
 // The game itself goes through Screen, Application, Input and the stores.
@@ -18,6 +20,8 @@ public:
 
     // The one that exists. Throws when there is none.
     static Platform& Current();
+    // For backends: a number for UseGraphics that no other context of this process has had.
+    static int NumberNewContext();
 
     // Appends what has happened since the last call.
     virtual void PollEvents(std::vector<PlatformEvent>& events) = 0;
@@ -37,11 +41,9 @@ public:
     virtual int UseGraphics() = 0;
     virtual void Present() = 0;
 
-    // Plays the stream until StopAudio, after which it is not touched again. Without a sound device it is skipped.
-    virtual void StartAudio(IAudioStream& stream) = 0;
-    virtual void StopAudio() = 0;
-
-    virtual IPreferenceStorage& PreferenceStorage() = 0;
+    // Plays what the mixer renders, if there is a sound device. Null stops it.
+    virtual void PlayAudio(std::shared_ptr<Mixer> mixer) = 0;
+    virtual std::unique_ptr<PreferenceStorage> OpenPreferenceStorage() = 0;
 
     // What Application tells the game.
     virtual PlatformKind Kind() const = 0;

@@ -1,0 +1,161 @@
+#include "engine/platform/desktop/DesktopPlatform.h"
+
+#include "engine/audio/Mixer.h"
+#include "engine/base/Log.h"
+#include "engine/storage/FilePreferenceStorage.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+constexpr int MinWindowSide = 160;
+constexpr int AudioBufferFrames = 1024;
+
+void Require(bool succeeded, std::string_view problem)
+{
+    if (!succeeded)
+        throw std::runtime_error(fmt::format("{}: {}", problem, SDL_GetError()));
+}
+
+std::string Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string UsersDataDirectory()
+{
+    const std::string data = Environment("XDG_DATA_HOME");
+    return (data.empty() ? Environment("HOME") + "/.local/share" : data) + "/little-scenes";
+}
+
+// Left to itself, SDL answers a missing display with a window that nobody can see.
+void StartVideo()
+{
+    Require(SDL_Init(SDL_INIT_VIDEO) == 0, "There is no display");
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && Environment("SDL_VIDEODRIVER").empty())
+        throw std::runtime_error("There is no display (SDL_VIDEODRIVER=offscreen runs without one)");
+}
+
+void RenderAudio(void* mixer, Uint8* buffer, int bytes)
+{
+    static_cast<Mixer*>(mixer)->Render(reinterpret_cast<float*>(buffer), bytes / (2 * sizeof(float)));
+}
+
+} // namespace
+
+DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
+    : _dataDirectory(options.DataDirectory.empty() ? UsersDataDirectory() : options.DataDirectory)
+{
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    try {
+        StartVideo();
+        OpenWindow(options);
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+DesktopPlatform::~DesktopPlatform()
+{
+    Close();
+}
+
+void DesktopPlatform::OpenWindow(const DesktopOptions& options)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    _window = SDL_CreateWindow(Application::ProductName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.Width, options.Height, flags);
+    Require(_window, "A window with OpenGL ES 3 cannot be opened");
+    _context = SDL_GL_CreateContext(_window);
+    Require(_context, "OpenGL ES 3 is not available");
+    SDL_SetWindowMinimumSize(_window, MinWindowSide, MinWindowSide);
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+    ReadSize();
+}
+
+void DesktopPlatform::Close()
+{
+    PlayAudio(nullptr);
+    if (_context)
+        SDL_GL_DeleteContext(_context);
+    if (_window)
+        SDL_DestroyWindow(_window);
+    SDL_Quit();
+}
+
+void DesktopPlatform::ReadSize()
+{
+    SDL_GL_GetDrawableSize(_window, &_width, &_height);
+}
+
+double DesktopPlatform::TakeFrameSeconds()
+{
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const std::uint64_t last = std::exchange(_lastFrameAt, now);
+    return last == 0 ? 0 : static_cast<double>(now - last) / SDL_GetPerformanceFrequency();
+}
+
+void DesktopPlatform::Present()
+{
+    SDL_GL_SwapWindow(_window);
+}
+
+void DesktopPlatform::PlayAudio(std::shared_ptr<Mixer> mixer)
+{
+    if (_audioDevice != 0)
+        SDL_CloseAudioDevice(std::exchange(_audioDevice, 0));
+    _mixer = std::move(mixer);
+    if (!_mixer)
+        return;
+
+    const SDL_AudioSpec wanted{.freq = Mixer::SampleRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = 2,
+                               .samples = AudioBufferFrames,
+                               .callback = RenderAudio,
+                               .userdata = _mixer.get()};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+        _audioDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (_audioDevice == 0)
+        return Log::Info("There is no sound device, so the game plays silently");
+    SDL_PauseAudioDevice(_audioDevice, 0);
+}
+
+std::unique_ptr<PreferenceStorage> DesktopPlatform::OpenPreferenceStorage()
+{
+    return std::make_unique<FilePreferenceStorage>(_dataDirectory);
+}
+
+std::string DesktopPlatform::SystemLanguage() const
+{
+    const std::unique_ptr<SDL_Locale, void (*)(void*)> preferred(SDL_GetPreferredLocales(), SDL_free);
+    if (!preferred || !preferred->language)
+        return {};
+    return preferred->country ? fmt::format("{}-{}", preferred->language, preferred->country) : preferred->language;
+}
+
+// SDL hands the address to the system's opener as one argument, without a shell.
+void DesktopPlatform::OpenUrl(const std::string& url)
+{
+    if (url.starts_with('-') || SDL_OpenURL(url.c_str()) != 0)
+        Log::Warning("The address {} could not be opened", url);
+}
