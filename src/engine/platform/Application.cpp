@@ -76,3 +76,8 @@ IStoreReview* Application::StoreReview()
 {
     return Platform::Current().StoreReview();
 }
+
+INetwork* Application::Network()
+{
+    return Platform::Current().Network();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/native/AsioNetwork.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -33,6 +34,7 @@ public:
     PlatformKind Kind() const override { return PlatformKind::Desktop; }
     std::string SystemLanguage() const override;
     void OpenUrl(const std::string& url) override;
+    INetwork* Network() override { return &_network; }
 
 private:
     // A finger's pointer id is its place in the list of those that are down.
@@ -60,4 +62,5 @@ private:
     std::vector<Finger> _fingers;
     std::shared_ptr<Mixer> _mixer;
     std::uint32_t _audioDevice = 0;
+    AsioNetwork _network;
 };

@@ -17,6 +17,8 @@ struct HeadlessDevice {
     std::string Identifier = "n/a";
     IInAppUpdater* Updater = nullptr;
     IStoreReview* Review = nullptr;
+    // Offline unless one is given.
+    INetwork* Network = nullptr;
     // While it is empty, the preferences are kept in memory for as long as the platform lives.
     std::string DataDirectory;
     bool DrawsEveryFrame = false;
@@ -59,6 +61,7 @@ public:
     void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
     IInAppUpdater* InAppUpdater() override { return Device.Updater; }
     IStoreReview* StoreReview() override { return Device.Review; }
+    INetwork* Network() override { return Device.Network; }
 
 private:
     std::vector<PlatformEvent> _events;
