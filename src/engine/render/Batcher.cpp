@@ -2,6 +2,8 @@
 
 #include "engine/platform/Screen.h"
 
+#include <utility>
+
 namespace {
 
 // How far back a piece looks for a batch to join.

@@ -9,6 +9,7 @@
 #include <GLES3/gl3.h>
 
 #include <unordered_map>
+#include <utility>
 
 struct Shader::Program {
     struct Uniform {

@@ -8,6 +8,7 @@
 #include <GLES3/gl3.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
