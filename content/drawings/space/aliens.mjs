@@ -1,9 +1,13 @@
 // The folk of other worlds, and their pets. Faces sit high, so that they show over the rim of a crater.
 import { circle, ellipse, path, placed, rect, repeat, stroke } from '../kit/svg.mjs';
-import { badge, ball, blue, box, burst, cheeks, dotEye, face, figure, gleam, green, laugh, limb, orange, oval, pair, pink, red, roundEye, sky, smile, solid, teal, violet, white, yellow } from './toy.mjs';
+import {
+  badge, ball, blue, box, burst, cheeks, dotEye, face, figure, gleam, green, laugh, limb, orange, oval, pair, pink, red,
+  roundEye, sky, smile, solid, teal, violet, white, yellow,
+} from './toy.mjs';
 
 const hand = (at, color) => placed(at, stroke('M0 0L-9-9M0 0V-13M0 0L9-9', color.base, 7.5), circle(0, 0, 8, color.base));
-const foot = (x, y, color, half = 20) => solid(`M${x - half} ${y}c0-24 ${2 * half}-24 ${2 * half} 0q0 4-5 4h${10 - 2 * half}q-5 0-5-4Z`, color, 3);
+const foot = (x, y, color, half = 20) =>
+  solid(`M${x - half} ${y}c0-24 ${2 * half}-24 ${2 * half} 0q0 4-5 4h${10 - 2 * half}q-5 0-5-4Z`, color, 3);
 const spots = (color, ...list) => list.map(([x, y, r]) => circle(x, y, r, color));
 const tooth = (x, y) => rect(x - 4, y - 4, 8, 12, 3, '#ffffff');
 
@@ -60,11 +64,20 @@ export const threeEyes = figure(
 );
 
 export const octopus = figure(
-  pair(limb('M34 14Q70 36 84 14T96-14', pink, 17), limb('M26 24Q40 78 66 82T84 58', pink, 19), limb('M10 26Q8 72 18 88Q26 96 34 92', pink, 19)),
+  pair(
+    limb('M34 14Q70 36 84 14T96-14', pink, 17),
+    limb('M26 24Q40 78 66 82T84 58', pink, 19),
+    limb('M10 26Q8 72 18 88Q26 96 34 92', pink, 19),
+  ),
   pair(spots(pink.light, [48, 66, 3.5], [60, 80, 3.5], [74, 78, 3], [68, 24, 3], [82, 15, 3])),
   limb('M0-78V-96', teal, 6),
   badge(0, -102, 17, yellow.base),
-  solid('M0-82C40-82 58-54 56-24C54 6 40 28 0 28S-54 6-56-24C-58-54-40-82 0-82Z', pink, 6, spots(pink.dark, [22, -66, 6], [36, -55, 4], [8, -72, 3])),
+  solid(
+    'M0-82C40-82 58-54 56-24C54 6 40 28 0 28S-54 6-56-24C-58-54-40-82 0-82Z',
+    pink,
+    6,
+    spots(pink.dark, [22, -66, 6], [36, -55, 4], [8, -72, 3]),
+  ),
   gleam('M-44-44Q-38-64-20-71', 6),
   solid(box(-42, 16, 84, 18, 9), teal, 3, spots(yellow.light, [-24, 24, 3.5], [0, 24, 3.5], [24, 24, 3.5])),
   roundEye(-20, -34, 16),

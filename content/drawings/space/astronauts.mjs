@@ -1,6 +1,9 @@
 // Children and pets in space suits.
 import { circle, clipped, ellipse, path, placed, rect, stroke } from '../kit/svg.mjs';
-import { badge, ball, blue, box, cheeks, dotEye, face, figure, gleam, green, ink, laugh, limb, orange, oval, pair, pink, red, sky, slate, solid, steel, teal, violet, white, yellow } from './toy.mjs';
+import {
+  badge, ball, blue, box, cheeks, dotEye, face, figure, gleam, green, ink, laugh, limb, orange, oval, pair, pink, red,
+  sky, slate, solid, steel, teal, violet, white, yellow,
+} from './toy.mjs';
 
 const fringe = 'M-42-40H42V2Q30-4 24-17Q4-6-18-16Q-26-2-42 4Z';
 const parting = 'M-42-40H42V16Q34-8 4-19Q-4-6-30-6Q-36 4-42 18Z';
@@ -22,7 +25,11 @@ const glove = (at, color) =>
   placed(at, solid(oval(-10, -6, 5, 7), color, 1.5), solid(oval(0, -9, 11, 12), color, 2.5), rect(-11.5, -1, 23, 7, 3.5, color.dark));
 
 const boot = (at, color) =>
-  placed(at, solid('M-13-6H12Q24 0 24 13Q24 18 18 18H-9Q-14 18-14 12Z', color, 2, rect(-20, 12, 50, 8, 0, slate.base)), rect(-14, -9, 28, 8, 4, color.dark));
+  placed(
+    at,
+    solid('M-13-6H12Q24 0 24 13Q24 18 18 18H-9Q-14 18-14 12Z', color, 2, rect(-20, 12, 50, 8, 0, slate.base)),
+    rect(-14, -9, 28, 8, 4, color.dark),
+  );
 
 const torso = (suit, trim) => [
   solid(box(-29, -16, 58, 66, 20), suit, 5, rect(-30, 33, 60, 8, 0, trim.base)),
@@ -63,7 +70,12 @@ export const cheering = figure(
 export const withFlag = figure(
   placed(
     { x: -36 },
-    solid('M70-104Q90-112 108-102T146-102V-54Q126-44 108-54T70-56Z', violet, 4, placed({ x: 107, y: -79, turn: -20 }, ball(0, 0, 14, yellow), stroke('M-16-5C-44 10 44 10 16-5', pink.light, 4))),
+    solid(
+      'M70-104Q90-112 108-102T146-102V-54Q126-44 108-54T70-56Z',
+      violet,
+      4,
+      placed({ x: 107, y: -79, turn: -20 }, ball(0, 0, 14, yellow), stroke('M-16-5C-44 10 44 10 16-5', pink.light, 4)),
+    ),
     limb('M70-106V99', steel, 7),
     ball(70, -110, 7, yellow),
     airTank,

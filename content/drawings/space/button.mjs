@@ -10,7 +10,10 @@ const scene = [
   rect(0, 0, 560, 560, 0, vertical('#1a1150', '#5a32b0', '#d86ac0')),
   nebula(280, 260, 240, 80, -40, '#7fa8ff', 0.5),
   starfield({ count: 46, area: [70, 70, 490, 440], seed: 5 }),
-  placed({ x: 196, y: 150, scale: 0.56 }, ringed({ turn: -18, size: 0.64, ring: pink }, globe(yellow, wave(-40, orange.base, 22), wave(30, orange.base, 22)))),
+  placed(
+    { x: 196, y: 150, scale: 0.56 },
+    ringed({ turn: -18, size: 0.64, ring: pink }, globe(yellow, wave(-40, orange.base, 22), wave(30, orange.base, 22))),
+  ),
   star({ x: 436, y: 318 }),
   circle(330, 690, 290, '#cdd2ea'),
   crater({ x: 350, y: 432, scale: 0.42, color: '#b8bfdd' }),

@@ -1,7 +1,9 @@
 // The props of the space mini-games. Those drawn in greys are tinted by their game.
 import { blur, circle, clipped, ellipse, path, placed, radial, rect, repeat, stroke, svg, vertical } from '../kit/svg.mjs';
 import { globe, pit } from './heavens.mjs';
-import { badge, box, burst, face, figure, gleam, orange, oval, pair, pink, red, slate, solid, steel, violet, white, yellow } from './toy.mjs';
+import {
+  badge, box, burst, face, figure, gleam, orange, oval, pair, pink, red, slate, solid, steel, violet, white, yellow,
+} from './toy.mjs';
 
 const grey = { light: '#ffffff', base: '#f0f0f0', dark: '#bcbcbc' };
 const darkGrey = { base: '#909090', dark: '#707070' };
@@ -20,7 +22,12 @@ export const foodTube = figure(
   solid(tubeBody, grey, 10, path('M-60 58Q-30 44 0 58T60 58V96H-60Z', grey.dark)),
   circle(-1, -4, 39, grey.light),
   placed({ x: -1, y: -3 }, apple),
-  solid(box(-62, 88, 124, 24, 7), darkGrey, 3, repeat(8, (i) => rect(-51 + 14 * i, 93, 4, 14, 2, grey.dark))),
+  solid(
+    box(-62, 88, 124, 24, 7),
+    darkGrey,
+    3,
+    repeat(8, (i) => rect(-51 + 14 * i, 93, 4, 14, 2, grey.dark)),
+  ),
 );
 
 const starOutline = burst(5, 122, 58, 0.3);
@@ -58,7 +65,10 @@ export const landingPad = svg(
 export const bootPrints = svg(
   100,
   56,
-  placed({ x: 50, y: 28 }, pair(path('M8-4C4-34 46-34 42-4Z', '#ffffff'), rect(9, 1, 32, 7, 3, '#ffffff'), path('M10 13H40C40 30 10 30 10 13Z', '#ffffff'))),
+  placed(
+    { x: 50, y: 28 },
+    pair(path('M8-4C4-34 46-34 42-4Z', '#ffffff'), rect(9, 1, 32, 7, 3, '#ffffff'), path('M10 13H40C40 30 10 30 10 13Z', '#ffffff')),
+  ),
 );
 
 export const gift = figure(
@@ -73,10 +83,19 @@ export const gift = figure(
 export const sunBall = svg(
   200,
   200,
-  placed({ x: 100, y: 100 }, circle(0, 0, 99, radial([0.55, '#ffffe8'], [1, '#ffd860'])), gleam('M-78-34Q-66-64-38-77', 8), face({ y: 4, scale: 2 }, '#ff9ad0')),
+  placed(
+    { x: 100, y: 100 },
+    circle(0, 0, 99, radial([0.55, '#ffffe8'], [1, '#ffd860'])),
+    gleam('M-78-34Q-66-64-38-77', 8),
+    face({ y: 4, scale: 2 }, '#ff9ad0'),
+  ),
 );
 
-export const littleMoon = svg(200, 200, placed({ x: 100, y: 100 }, globe({ base: '#eef0fa' }, pit(30, -34, 26, white), pit(-38, 26, 22, white), pit(36, 46, 15, white))));
+export const littleMoon = svg(
+  200,
+  200,
+  placed({ x: 100, y: 100 }, globe({ base: '#eef0fa' }, pit(30, -34, 26, white), pit(-38, 26, 22, white), pit(36, 46, 15, white))),
+);
 
 // Its tip is at the top right and the hose joins it at the bottom left; the game mirrors it.
 export const fuelNozzle = figure(
@@ -86,14 +105,29 @@ export const fuelNozzle = figure(
     solid(box(-17, -112, 34, 16, 6), yellow, 3),
     solid(box(-17, 96, 34, 46, 7), slate, 4),
     stroke('M20-10Q66-4 62 40T20 82', slate.base, 12),
-    solid('M-18-70H18Q34-62 34-36L25 96Q25 108 12 108H-12Q-25 108-25 96L-34-36Q-34-62-18-70Z', red, 8, rect(-40, -34, 80, 16, 0, white.base)),
+    solid(
+      'M-18-70H18Q34-62 34-36L25 96Q25 108 12 108H-12Q-25 108-25 96L-34-36Q-34-62-18-70Z',
+      red,
+      8,
+      rect(-40, -34, 80, 16, 0, white.base),
+    ),
     gleam('M-17 0L-13 70', 6, red.light),
   ),
 );
 
-export const fuelBar = svg(220, 44, rect(0, 0, 220, 44, 22, grey.dark), rect(2, 2, 216, 34, 17, grey.base), stroke('M22 13H198', grey.light, 7));
+export const fuelBar = svg(
+  220,
+  44,
+  rect(0, 0, 220, 44, 22, grey.dark),
+  rect(2, 2, 216, 34, 17, grey.base),
+  stroke('M22 13H198', grey.light, 7),
+);
 
-const tongue = (scale, color) => placed({ x: 60, y: 240, scale }, path('M-30 0C-76-50-50-104-34-140L-26-116Q-20-180 0-238Q20-180 26-124L36-146C50-104 76-50 30 0Z', color));
+const tongue = (scale, color) =>
+  placed(
+    { x: 60, y: 240, scale },
+    path('M-30 0C-76-50-50-104-34-140L-26-116Q-20-180 0-238Q20-180 26-124L36-146C50-104 76-50 30 0Z', color),
+  );
 
 export const flame = svg(120, 240, tongue(1, '#ff7a2e'), tongue(0.72, '#ffd23c'), tongue(0.42, '#ffffff'));
 
@@ -104,6 +138,9 @@ export const beam = svg(
   256,
   path(cone, vertical([0, '#ffffff', 0.9], [1, '#ffffff', 0.35])),
   path('M100 0H120L160 240H60Z', vertical([0, '#ffffff', 0.7], [1, '#ffffff', 0])),
-  clipped(path(cone), [56, 112, 168].map((y) => stroke(`M0 ${y - 14}Q110 ${y + 30} 220 ${y - 14}`, '#ffffff', 4, { opacity: 0.4 }))),
+  clipped(
+    path(cone),
+    [56, 112, 168].map((y) => stroke(`M0 ${y - 14}Q110 ${y + 30} 220 ${y - 14}`, '#ffffff', 4, { opacity: 0.4 })),
+  ),
   ellipse(110, 232, 104, 21, '#ffffff', { opacity: 0.45 }),
 );

@@ -1,10 +1,16 @@
 // Robots, and the machines that drive and land on other worlds.
 import { circle, ellipse, path, placed, rect, repeat, stroke } from '../kit/svg.mjs';
-import { badge, ball, blue, box, cheeks, dotEye, face, figure, gleam, green, laugh, limb, orange, oval, pair, pink, porthole, red, roundEye, sky, slate, smile, solid, steel, teal, violet, white, yellow } from './toy.mjs';
+import {
+  badge, ball, blue, box, cheeks, dotEye, face, figure, gleam, green, laugh, limb, orange, oval, pair, pink, porthole,
+  red, roundEye, sky, slate, smile, solid, steel, teal, violet, white, yellow,
+} from './toy.mjs';
 
 const night = '#2c3563';
 const claw = (at, color) => placed(at, limb('M-8-16A11 11 0 1 0 8-16', color, 8));
-const hose = (line, width) => [stroke(line, steel.base, width), stroke(line, steel.dark, width, { strokeDasharray: '2.5 6', strokeLinecap: 'butt' })];
+const hose = (line, width) => [
+  stroke(line, steel.base, width),
+  stroke(line, steel.dark, width, { strokeDasharray: '2.5 6', strokeLinecap: 'butt' }),
+];
 const happyEyes = (x, y, color) => pair(stroke(`M${x - 7} ${y}q7-13 14 0`, color, 5));
 
 const wheel = (x, y, r, hub) => [
@@ -54,7 +60,12 @@ export const robotDog = figure(
   ball(84, -30, 10, yellow),
   [-14, 38].map((x) => [stroke(`M${x} 44V72`, steel.dark, 13), path(box(x - 17, 68, 28, 14, 7), red.dark)]),
   solid(box(-42, -2, 112, 54, 22), red, 6),
-  solid(box(-4, 9, 42, 24, 7), white, 2, [green, yellow, sky].map((color, i) => circle(6 + 11 * i, 20, 4, color.dark))),
+  solid(
+    box(-4, 9, 42, 24, 7),
+    white,
+    2,
+    [green, yellow, sky].map((color, i) => circle(6 + 11 * i, 20, 4, color.dark)),
+  ),
   [-26, 56].map((x) => [hose(`M${x} 46V76`, 14), ball(x, 42, 12, steel), solid(box(x - 19, 72, 31, 16, 8), red, 3)]),
   placed(
     { x: -44, y: -32, turn: -8 },
@@ -89,11 +100,29 @@ export const drone = figure(
 
 export const rover = figure(
   stroke('M60 4L72-40', steel.dark, 4),
-  placed({ x: 73, y: -44, turn: 28 }, stroke('M0 0V-20', steel.dark, 3), ball(0, -21, 4.5, red), solid('M-24-8H24Q18 10 0 10T-24-8Z', white, 3)),
+  placed(
+    { x: 73, y: -44, turn: 28 },
+    stroke('M0 0V-20', steel.dark, 3),
+    ball(0, -21, 4.5, red),
+    solid('M-24-8H24Q18 10 0 10T-24-8Z', white, 3),
+  ),
   limb('M-40 6L-34-24L-44-48', steel, 11),
   ball(-34, -22, 8, slate),
-  placed({ x: -46, y: -64, turn: -6 }, solid(box(-38, -23, 76, 46, 18), white, 4), cheeks(27, 12, 5), porthole(-16, -4, 14, orange), porthole(16, -4, 14, orange), dotEye(-16, -3, 6.5), dotEye(16, -3, 6.5), smile(0, 12, 6)),
-  placed({ x: 20, y: -8, turn: -8 }, rect(-4, 0, 8, 16, 0, steel.dark), solid(box(-36, -8, 72, 13, 4), blue, 2, stroke('M-18-8V6M0-8V6M18-8V6', blue.light, 2))),
+  placed(
+    { x: -46, y: -64, turn: -6 },
+    solid(box(-38, -23, 76, 46, 18), white, 4),
+    cheeks(27, 12, 5),
+    porthole(-16, -4, 14, orange),
+    porthole(16, -4, 14, orange),
+    dotEye(-16, -3, 6.5),
+    dotEye(16, -3, 6.5),
+    smile(0, 12, 6),
+  ),
+  placed(
+    { x: 20, y: -8, turn: -8 },
+    rect(-4, 0, 8, 16, 0, steel.dark),
+    solid(box(-36, -8, 72, 13, 4), blue, 2, stroke('M-18-8V6M0-8V6M18-8V6', blue.light, 2)),
+  ),
   solid('M-70 2H72Q84 2 82 14L78 34Q76 44 64 44H-62Q-76 44-80 32L-84 16Q-84 2-70 2Z', orange, 5, rect(-90, 10, 180, 7, 0, yellow.light)),
   ball(-82, 20, 8, yellow),
   limb('M-68 66L-36 34L0 66M-36 34H34L68 66', steel, 8),
@@ -134,7 +163,12 @@ export const sprout = figure(
   ellipse(0, 50, 44, 15, '#94552e'),
   limb('M0 42Q-6 10 0-14', green, 7),
   pair(solid('M0 30Q10 4 38 8Q32 36 0 30Z', green, 3)),
-  placed({ y: -24 }, repeat(7, (i) => placed({ turn: (360 / 7) * i }, solid(oval(0, -23, 10, 13), pink, 2))), circle(0, 0, 18, yellow.base), face({ y: -1, scale: 0.48 })),
+  placed(
+    { y: -24 },
+    repeat(7, (i) => placed({ turn: (360 / 7) * i }, solid(oval(0, -23, 10, 13), pink, 2))),
+    circle(0, 0, 18, yellow.base),
+    face({ y: -1, scale: 0.48 }),
+  ),
   gleam('M-44 10V-24Q-42-52-22-62', 5),
   pair(solid(box(26, 78, 24, 16, 6), slate, 2)),
   solid(box(-66, 48, 132, 36, 14), teal, 5),

@@ -39,7 +39,8 @@ export const crystals = ({ color, ground, ...at }) =>
 export const farWorld = ({ color, ...at }, ...markings) =>
   placed(at, glow({ radius: 165, color: paler(color, 0.4), opacity: 0.6 }), globe({ base: color }, markings));
 
-export const nebula = (x, y, rx, ry, turn, color, opacity) => placed({ x, y, turn }, ellipse(0, 0, rx, ry, color, { opacity, filter: blur(ry / 3) }));
+export const nebula = (x, y, rx, ry, turn, color, opacity) =>
+  placed({ x, y, turn }, ellipse(0, 0, rx, ry, color, { opacity, filter: blur(ry / 3) }));
 
 /** A glass dome 300 wide on a white plinth, with `inside` seen through it. */
 export function dome(at, ...inside) {

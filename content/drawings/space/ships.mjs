@@ -1,8 +1,12 @@
 // Rockets and other craft. Those that stand have their nozzle at the middle of their bottom edge.
 import { circle, ellipse, path, placed, rect, repeat, stroke } from '../kit/svg.mjs';
-import { badge, ball, blue, box, dotEye, figure, gleam, green, laugh, limb, orange, oval, pair, pink, porthole, red, sky, slate, solid, steel, teal, violet, white, yellow } from './toy.mjs';
+import {
+  badge, ball, blue, box, dotEye, figure, gleam, green, laugh, limb, orange, oval, pair, pink, porthole, red, sky,
+  slate, solid, steel, teal, violet, white, yellow,
+} from './toy.mjs';
 
-const nozzle = (x, y, half) => solid(`M${x - half * 0.7} ${y - 24}h${half * 1.4}L${x + half} ${y - 4}q0 4-4 4H${x - half + 4}q-4 0-4-4Z`, slate, 3);
+const nozzle = (x, y, half) =>
+  solid(`M${x - half * 0.7} ${y - 24}h${half * 1.4}L${x + half} ${y - 4}q0 4-4 4H${x - half + 4}q-4 0-4-4Z`, slate, 3);
 
 /** A stripe that bends around a round hull. */
 const band = (y, height, color) => solid(`M-58 ${y}Q0 ${y + 16} 58 ${y}v${height}Q0 ${y + height + 16}-58 ${y + height}Z`, color, 2);
@@ -17,11 +21,25 @@ export const redRocket = figure(
 );
 
 export const shuttle = figure(
-  pair(solid('M24-24Q34 20 78 56Q86 64 86 78Q86 86 78 86H24Z', white, 4, path('M62 30L96 60V90H68Z', blue.base), rect(20, 77, 70, 10, 0, blue.dark))),
+  pair(
+    solid(
+      'M24-24Q34 20 78 56Q86 64 86 78Q86 86 78 86H24Z',
+      white,
+      4,
+      path('M62 30L96 60V90H68Z', blue.base),
+      rect(20, 77, 70, 10, 0, blue.dark),
+    ),
+  ),
   pair(badge(48, 58, 12, yellow.dark)),
   nozzle(-16, 104, 13),
   nozzle(16, 104, 13),
-  solid('M0-108C22-104 32-66 32-30V78Q32 88 22 88H-22Q-32 88-32 78V-30C-32-66-22-104 0-108Z', white, 7, band(-124, 32, slate), band(-22, 6, red)),
+  solid(
+    'M0-108C22-104 32-66 32-30V78Q32 88 22 88H-22Q-32 88-32 78V-30C-32-66-22-104 0-108Z',
+    white,
+    7,
+    band(-124, 32, slate),
+    band(-22, 6, red),
+  ),
   solid('M-21-54Q-16-70 0-70T21-54Q22-44 14-46Q0-50-14-46Q-22-44-21-54Z', sky, 2, stroke('M-7-72V-46M7-72V-46', white.base, 2.5)),
   porthole(0, 12, 13, steel),
   solid('M0 34Q9 62 4 92H-4Q-9 62 0 34Z', blue, 3),
@@ -44,7 +62,11 @@ export const boosterRocket = figure(
 );
 
 export const roundRocket = figure(
-  pair(limb('M36 44L62 68L66 94', steel, 9), solid('M48 104Q50 88 66 88T84 104Z', pink, 3), solid('M44-16Q80-8 82 34Q66 22 44 26Z', pink, 4)),
+  pair(
+    limb('M36 44L62 68L66 94', steel, 9),
+    solid('M48 104Q50 88 66 88T84 104Z', pink, 3),
+    solid('M44-16Q80-8 82 34Q66 22 44 26Z', pink, 4),
+  ),
   nozzle(0, 100, 24),
   stroke('M0-80V-98', steel.dark, 5),
   badge(0, -102, 16, yellow.base),
@@ -56,7 +78,13 @@ export const roundRocket = figure(
 
 export const rocketInFlight = placed(
   { x: 6, y: -6, turn: 48 },
-  solid('M-18 56Q-34 92 0 132Q34 92 18 56Z', orange, 4, path('M-11 56Q-19 84 0 108Q19 84 11 56Z', yellow.base), ellipse(0, 68, 7, 17, yellow.light)),
+  solid(
+    'M-18 56Q-34 92 0 132Q34 92 18 56Z',
+    orange,
+    4,
+    path('M-11 56Q-19 84 0 108Q19 84 11 56Z', yellow.base),
+    ellipse(0, 68, 7, 17, yellow.light),
+  ),
   pair(solid('M28-4Q64 14 60 68Q58 74 53 69Q42 50 22 46Z', yellow, 4)),
   nozzle(0, 66, 21),
   solid('M0-116C44-84 50-20 27 52H-27C-50-20-44-84 0-116Z', red, 7, band(-128, 48, white), band(22, 11, white)),
@@ -93,7 +121,13 @@ export const capsule = figure(
   porthole(0, 64, 16, blue),
 );
 
-const solarPanel = (x, y) => solid(box(x - 17, y, 34, 62, 5), blue, 3, stroke(`M${x} ${y}v62${repeat(3, (i) => `M${x - 17} ${y + 15.5 * (i + 1)}h34`).join('')}`, blue.light, 2));
+const solarPanel = (x, y) =>
+  solid(
+    box(x - 17, y, 34, 62, 5),
+    blue,
+    3,
+    stroke(`M${x} ${y}v62${repeat(3, (i) => `M${x - 17} ${y + 15.5 * (i + 1)}h34`).join('')}`, blue.light, 2),
+  );
 
 export const orbiter = figure(
   placed(

@@ -1,5 +1,9 @@
-// A violet asteroid, so small that its horizon curves, adrift among its neighbours. Its middle is left bare for the craters of hide-and-seek.
-import { blob, clipped, painted, path, patches, pebbles, placed, rock, scatter, shaded, sky, softPolygon, star, starfield, stroke, svg, vertical } from '../../kit/landscape.mjs';
+// A violet asteroid, so small that its horizon curves, adrift among its neighbours.
+// Its middle is left bare for the craters of hide-and-seek.
+import {
+  blob, clipped, painted, path, patches, pebbles, placed, rock, scatter, shaded, sky, softPolygon, star, starfield,
+  stroke, svg, vertical,
+} from '../../kit/landscape.mjs';
 import { pit } from '../heavens.mjs';
 import { crater, crystals, nebula } from '../scenery.mjs';
 
@@ -9,7 +13,10 @@ const lump = [[-100, -10], [-70, -66], [0, -80], [70, -58], [104, 4], [62, 66], 
 function neighbour(at, color) {
   const tones = { light: color, dark: shaded(color, 0.35) };
   const pits = [[-40, -24, 20], [34, 14, 26], [-24, 36, 11], [30, -48, 10]].map(([x, y, r]) => pit(x, y, r, tones));
-  return placed(at, painted((fill) => blob(lump, fill), shaded(color, 0.25), placed({ x: -12, y: -12 }, blob(lump, color)), pits));
+  return placed(
+    at,
+    painted((fill) => blob(lump, fill), shaded(color, 0.25), placed({ x: -12, y: -12 }, blob(lump, color)), pits),
+  );
 }
 
 const belt = scatter({ count: 16, area: [0, 0, 1920, 60], seed: 3, scale: [0.1, 0.24] }, ({ x, y, scale, i }) =>
@@ -28,8 +35,16 @@ const heavens = [
 const crag = (at, color) =>
   placed(
     at,
-    softPolygon([[-130, 60], [-80, -90], [-40, -60], [0, -190], [60, -70], [90, -96], [140, 60]], color, 14),
-    softPolygon([[4, -186], [60, -70], [90, -96], [140, 60], [30, 60]], shaded(color, 0.16), 12),
+    softPolygon(
+      [[-130, 60], [-80, -90], [-40, -60], [0, -190], [60, -70], [90, -96], [140, 60]],
+      color,
+      14,
+    ),
+    softPolygon(
+      [[4, -186], [60, -70], [90, -96], [140, 60], [30, 60]],
+      shaded(color, 0.16),
+      12,
+    ),
   );
 
 const horizon = 'M-20 760Q220 600 600 566Q960 530 1320 566Q1700 600 1940 760V1100H-20Z';
@@ -46,9 +61,7 @@ const ground = [
     stroke(horizon, '#e2ceff', 22, { opacity: 0.7 }),
     path('M-20 990Q300 900 760 1010T1940 960V1100H-20Z', '#42338c', { opacity: 0.55 }),
     patches({ color: '#9c88de', count: 16, area: [0, 640, 1920, 1060], seed: 5 }),
-    [[560, 612, 0.5], [1130, 596, 0.6], [330, 680, 0.45], [1320, 622, 0.35], [820, 590, 0.3], [1080, 690, 0.4], [660, 1030, 0.85], [1330, 1040, 0.65]].map(([x, y, scale]) =>
-      crater({ x, y, scale, color: GROUND }),
-    ),
+    [[560, 612, 0.5], [1130, 596, 0.6], [330, 680, 0.45], [1320, 622, 0.35], [820, 590, 0.3], [1080, 690, 0.4], [660, 1030, 0.85], [1330, 1040, 0.65]].map(([x, y, scale]) => crater({ x, y, scale, color: GROUND })),
     pebbles({ color: '#50409e', count: 34, area: [0, 660, 1920, 1070], seed: 8 }),
   ),
 ];

@@ -1,5 +1,8 @@
 // The moon, with a base of glass domes on its horizon and the Earth rising behind the hills.
-import { bush, ellipse, glow, hill, mountain, patches, pebbles, placed, rect, repeat, rock, sky, star, starfield, stroke, svg, tree, vertical } from '../../kit/landscape.mjs';
+import {
+  bush, ellipse, glow, hill, mountain, patches, pebbles, placed, rect, repeat, rock, sky, star, starfield, stroke, svg,
+  tree, vertical,
+} from '../../kit/landscape.mjs';
 import { continents } from '../heavens.mjs';
 import { crater, dome, farWorld, nebula } from '../scenery.mjs';
 import { ball, red } from '../toy.mjs';
@@ -11,7 +14,11 @@ const heavens = [
   nebula(960, 200, 900, 110, 12, '#7fa8ff', 0.3),
   starfield({ count: 210, area: [0, 0, 1920, 600], seed: 21 }),
   [[120, 120], [760, 70], [1250, 110], [1840, 90]].map(([x, y], i) => star({ x, y, scale: 0.85, turn: 25 * i })),
-  farWorld({ x: 270, y: 430, scale: 1.85, turn: 12, color: '#45aef5' }, continents, stroke('M-34-14H18M-6 0H40M-20 22H6', '#ffffff', 8, { opacity: 0.85 })),
+  farWorld(
+    { x: 270, y: 430, scale: 1.85, turn: 12, color: '#45aef5' },
+    continents,
+    stroke('M-34-14H18M-6 0H40M-20 22H6', '#ffffff', 8, { opacity: 0.85 }),
+  ),
 ];
 
 const highlands = [

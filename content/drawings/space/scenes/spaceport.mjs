@@ -1,5 +1,8 @@
 // A spaceport by the sea at sunrise. Rockets roll in from the left along the rails and are fuelled from the pump beside the pad.
-import { bush, circle, cloud, ellipse, farBird, flowers, glow, hill, mountain, palm, path, placed, rect, repeat, ripples, shadow, sky, starfield, stroke, svg, tufts, vertical, wisp } from '../../kit/landscape.mjs';
+import {
+  bush, circle, cloud, ellipse, farBird, flowers, glow, hill, mountain, palm, path, placed, rect, repeat, ripples,
+  shadow, sky, starfield, stroke, svg, tufts, vertical, wisp,
+} from '../../kit/landscape.mjs';
 import { badge, ball, blue, box, gleam, orange, oval, red, sky as ice, slate, solid, steel, white, yellow } from '../toy.mjs';
 
 const PAD = { x: 768, y: 884 };
@@ -52,7 +55,10 @@ const gantry = placed(
   shadow({ width: 190 }),
   stroke(repeat(6, (i) => `M-40 ${-88 * i}l80-88h-80l80 88`).join(''), red.dark, 7),
   stroke('M-42 0V-530M42 0V-530', red.base, 14),
-  [-350, -530].map((y) => [stroke(`M-92 ${y}v-32H58v32M-54 ${y}v-32M-16 ${y}v-32M22 ${y}v-32`, white.base, 5), solid(box(-100, y - 4, 166, 18, 7), yellow, 4)]),
+  [-350, -530].map((y) => [
+    stroke(`M-92 ${y}v-32H58v32M-54 ${y}v-32M-16 ${y}v-32M22 ${y}v-32`, white.base, 5),
+    solid(box(-100, y - 4, 166, 18, 7), yellow, 4),
+  ]),
   stroke('M0-560V-610', steel.light, 6),
   ball(0, -616, 12, red),
   solid(box(-64, -22, 128, 26, 8), steel, 5),
@@ -101,4 +107,18 @@ const verge = [
   bush({ x: 1890, y: 1106, scale: 0.9, seed: 3 }),
 ];
 
-export default svg(1920, 1080, dawn, coast, controlTower, bush({ x: 1900, y: 770, scale: 0.5 }), bush({ x: 1190, y: 740, scale: 0.4, seed: 5 }), fuelTank, apron, pump, gantry, pad, verge);
+export default svg(
+  1920,
+  1080,
+  dawn,
+  coast,
+  controlTower,
+  bush({ x: 1900, y: 770, scale: 0.5 }),
+  bush({ x: 1190, y: 740, scale: 0.4, seed: 5 }),
+  fuelTank,
+  apron,
+  pump,
+  gantry,
+  pad,
+  verge,
+);

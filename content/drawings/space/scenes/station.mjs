@@ -1,5 +1,7 @@
 // The living room of a space station, whose wide window looks out on the Earth.
-import { circle, clipped, ellipse, glow, leaf, path, placed, rect, repeat, shadow, starfield, stroke, svg, vertical } from '../../kit/landscape.mjs';
+import {
+  circle, clipped, ellipse, glow, leaf, path, placed, rect, repeat, shadow, starfield, stroke, svg, vertical,
+} from '../../kit/landscape.mjs';
 import { continents, pit } from '../heavens.mjs';
 import { farWorld, nebula } from '../scenery.mjs';
 import { badge, ball, blue, box, gleam, green, orange, pink, red, sky, slate, solid, steel, teal, violet, white, yellow } from '../toy.mjs';
@@ -9,7 +11,10 @@ const buttonColors = [red, yellow, green, sky, pink];
 
 const wall = [
   rect(0, 0, 1920, FLOOR, 0, vertical('#56b4d8', '#8adbe0')),
-  repeat(8, (i) => [rect(10 + 240 * i, 110, 220, 250, 26, '#ffffff', { opacity: 0.1 }), rect(10 + 240 * i, 380, 220, 250, 26, '#ffffff', { opacity: 0.1 })]),
+  repeat(8, (i) => [
+    rect(10 + 240 * i, 110, 220, 250, 26, '#ffffff', { opacity: 0.1 }),
+    rect(10 + 240 * i, 380, 220, 250, 26, '#ffffff', { opacity: 0.1 }),
+  ]),
   rect(0, 664, 1920, 106, 0, vertical('#58b2d2', '#4a9cc6')),
   rect(0, 652, 1920, 20, 0, '#ffb84d'),
   repeat(6, (i) => repeat(5, (k) => rect(470 + 170 * i + 18 * k, 700, 9, 42, 4.5, '#3a82b4'))),
@@ -18,7 +23,11 @@ const wall = [
 const ceiling = [
   path('M0 0H1920V110Q960 40 0 110Z', '#3f8fc4'),
   path('M0 0H1920V92Q960 24 0 92Z', vertical('#c9d6ee', '#f3f6fc')),
-  [[230, 62], [700, 42], [1220, 42], [1690, 62]].map(([x, y]) => [glow({ x, y: y + 20, radius: 170, opacity: 0.45 }), rect(x - 80, y - 15, 160, 30, 15, '#ffb84d'), rect(x - 70, y - 9, 140, 18, 9, '#fffbd8')]),
+  [[230, 62], [700, 42], [1220, 42], [1690, 62]].map(([x, y]) => [
+    glow({ x, y: y + 20, radius: 170, opacity: 0.45 }),
+    rect(x - 80, y - 15, 160, 30, 15, '#ffb84d'),
+    rect(x - 70, y - 9, 140, 18, 9, '#fffbd8'),
+  ]),
 ];
 
 const pane = box(440, 140, 1040, 470, 200);
@@ -30,8 +39,15 @@ const outlook = [
     rect(440, 140, 1040, 470, 0, vertical('#1b1a5e', '#4340a8')),
     nebula(700, 300, 340, 110, -18, '#a45ce0', 0.45),
     starfield({ count: 80, area: [440, 140, 1480, 600], seed: 4 }),
-    farWorld({ x: 960, y: 250, scale: 0.36, color: '#f1ecdc' }, [[30, -30, 24], [-36, 30, 18], [36, 50, 13]].map(([x, y, r]) => pit(x, y, r, white))),
-    farWorld({ x: 960, y: 690, scale: 2.6, turn: 24, color: '#45aef5' }, continents, stroke('M-30-34H16M-8-24H30M-4-86H14', '#ffffff', 6, { opacity: 0.85 })),
+    farWorld(
+      { x: 960, y: 250, scale: 0.36, color: '#f1ecdc' },
+      [[30, -30, 24], [-36, 30, 18], [36, 50, 13]].map(([x, y, r]) => pit(x, y, r, white)),
+    ),
+    farWorld(
+      { x: 960, y: 690, scale: 2.6, turn: 24, color: '#45aef5' },
+      continents,
+      stroke('M-30-34H16M-8-24H30M-4-86H14', '#ffffff', 6, { opacity: 0.85 }),
+    ),
   ),
   stroke(pane, blue.dark, 56),
   placed({ y: -4 }, stroke(pane, blue.base, 44)),
@@ -80,7 +96,11 @@ const gardenShelf = placed(
 
 const pipes = [[150, yellow], [200, pink]].map(([y, color], i) => {
   const run = `M1930 ${y}H${1660 - 50 * i}q${-50} 0 ${-50}-50V90`;
-  return [stroke(run, color.dark, 28), placed({ y: -3, x: -2 }, stroke(run, color.base, 19)), rect(1790 - 70 * i, y - 20, 24, 40, 7, white.base)];
+  return [
+    stroke(run, color.dark, 28),
+    placed({ y: -3, x: -2 }, stroke(run, color.base, 19)),
+    rect(1790 - 70 * i, y - 20, 24, 40, 7, white.base),
+  ];
 });
 
 const floor = [
@@ -88,18 +108,25 @@ const floor = [
   repeat(13, (i) => stroke(`M${160 * i} ${FLOOR}L${960 + (160 * i - 960) * 1.6} 1080`, '#5c5cb4', 4, { opacity: 0.5 })),
   [835, 930, 1050].map((y) => stroke(`M0 ${y}H1920`, '#5c5cb4', 4, { opacity: 0.5 })),
   rect(0, FLOOR - 8, 1920, 18, 0, white.dark),
-  [[470, teal], [960, pink], [1450, yellow]].map(([x, color]) => [
-    ellipse(x, 1000, 212, 50, '#5656ac'),
-    ellipse(x, 990, 206, 48, color.base),
-    ellipse(x, 988, 186, 39, '#a5a8ea'),
-  ]),
+  [[470, teal], [960, pink], [1450, yellow]].map(([x, color]) => [ellipse(x, 1000, 212, 50, '#5656ac'), ellipse(x, 990, 206, 48, color.base), ellipse(x, 988, 186, 39, '#a5a8ea')]),
 ];
 
 const crate = (at, color) =>
-  placed(at, shadow({ width: 200 }), solid(box(-75, -120, 150, 120, 18), color, 9, rect(-80, -96, 160, 12, 0, color.light)), badge(0, -44, 28, white.base));
+  placed(
+    at,
+    shadow({ width: 200 }),
+    solid(box(-75, -120, 150, 120, 18), color, 9, rect(-80, -96, 160, 12, 0, color.light)),
+    badge(0, -44, 28, white.base),
+  );
 
 const airBottle = (at, color) =>
-  placed(at, shadow({ width: 110 }), rect(-12, -196, 24, 30, 6, steel.light), solid(box(-36, -174, 72, 174, 32), color, 8, rect(-40, -110, 80, 26, 0, white.base)), gleam('M-20-128V-144', 7));
+  placed(
+    at,
+    shadow({ width: 110 }),
+    rect(-12, -196, 24, 30, 6, steel.light),
+    solid(box(-36, -174, 72, 174, 32), color, 8, rect(-40, -110, 80, 26, 0, white.base)),
+    gleam('M-20-128V-144', 7),
+  );
 
 export default svg(
   1920,
