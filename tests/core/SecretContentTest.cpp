@@ -225,11 +225,16 @@ TEST_F(SecretContentTest, TrimmingDropsTheLongestUnusedItemsThatAreNeitherHeldNo
     hidden.SetActive(false);
     SecretContent::GetLoadedSprite(Item, "used");
 
-    const auto alive = [&] { return std::vector<bool>(items.begin(), items.end()); };
+    const auto alive = [&] {
+        std::string names;
+        for (const Ref<Sprite>& item : items)
+            names += item ? item->Name() + " " : "";
+        return names;
+    };
     SecretContent::TrimItemSprites(3);
-    EXPECT_EQ(alive(), (std::vector{true, true, true, false, true}));
+    EXPECT_EQ(alive(), "held shown used a-new ");
     SecretContent::TrimItemSprites(0);
-    EXPECT_EQ(alive(), (std::vector{true, true, false, false, false}));
+    EXPECT_EQ(alive(), "held shown ");
     EXPECT_TRUE(scene);
 }
 
