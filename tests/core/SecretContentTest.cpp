@@ -6,6 +6,9 @@
 #include "engine/canvas/Image.h"
 #include "support/EngineTest.h"
 
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
 #include <stb/stb_image_write.h>
 
 namespace {
@@ -123,12 +126,22 @@ TEST_F(SecretContentTest, ATruncatedPictureStaysHidden)
                 << size << " of " << picture.size() << " bytes";
 }
 
-// A changed byte may leave a picture that is still well formed, so this is mostly for the sanitizers.
+TEST_F(SecretContentTest, APngWithAnyByteChangedStaysHidden)
+{
+    ExpectLog("it stays hidden");
+    for (std::size_t at = 0; at < Png().size(); ++at) {
+        Bytes mutated = Png();
+        mutated[at] ^= 1 << at % 8;
+        EXPECT_FALSE(Build("cow", mutated)) << at;
+    }
+}
+
+// The other forms have no checksum, so a changed byte may leave them well formed. This is mostly for the sanitizers.
 TEST_F(SecretContentTest, AMutatedPictureEitherBuildsOrWarns)
 {
     ExpectLog("it stays hidden");
     int hidden = 0;
-    for (const Bytes& picture : {Png(), Jpeg(), Raw(4, 2, 2, 2, 20), SecretContent::Deflate(Png())}) {
+    for (const Bytes& picture : {Jpeg(), Raw(4, 2, 2, 2, 20), SecretContent::Deflate(Png())}) {
         for (int i = 0; i < 400; ++i) {
             Bytes mutated = picture;
             for (int changes = Random::Integer(1, 4); changes > 0; --changes)
