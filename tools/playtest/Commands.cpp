@@ -1,0 +1,78 @@
+#include "playtest/Commands.h"
+
+#include "engine/platform/native/ProgramFolder.h"
+#include "playtest/Harness.h"
+#include "playtest/Playthrough.h"
+#include "playtest/Shots.h"
+#include "playtest/WarningCount.h"
+#include "playtest/Window.h"
+
+#include <filesystem>
+
+namespace {
+
+std::vector<ScreenName> FindScreens(const RunOptions& options, const std::vector<std::string>& names)
+{
+    Harness harness(options);
+    harness.Launch();
+    std::vector<ScreenName> screens;
+    for (const std::string& name : names)
+        screens.push_back(ScreenName::Find(name));
+    return names.empty() ? ScreenName::All() : screens;
+}
+
+// Staging writes to the progress, and so must keep away from that of whoever plays on this machine.
+std::string ScratchDataDirectory()
+{
+    const std::filesystem::path folder = std::filesystem::path(ContentFolderBesideProgram()).parent_path() / "playtest-data";
+    std::filesystem::remove_all(folder);
+    return folder.string();
+}
+
+} // namespace
+
+bool ListScreens(const RunOptions& options)
+{
+    const WarningCount warnings;
+    for (const ScreenName& screen : FindScreens(options, {}))
+        fmt::print("{}\n", screen.Text);
+    return warnings.Value() == 0;
+}
+
+bool OpenScreen(const RunOptions& options, const std::string& screen)
+{
+    const WarningCount warnings;
+    RunOptions windowed = options;
+    if (windowed.DataDirectory.empty())
+        windowed.DataDirectory = ScratchDataDirectory();
+    Window window(windowed);
+    ScreenName::Find(screen).Open(window);
+    window.HandOver();
+    return warnings.Value() == 0;
+}
+
+bool ShootScreens(const RunOptions& options, const std::vector<std::string>& screens, const std::string& folder)
+{
+    const WarningCount warnings;
+    std::filesystem::create_directories(folder);
+    for (const ScreenName& screen : FindScreens(options, screens))
+        CallLogged([&] { TakeShots(options, screen, folder); });
+    return warnings.Value() == 0;
+}
+
+bool PlayGame(const RunOptions& options, const std::string& screen)
+{
+    const WarningCount warnings;
+    Harness harness(options);
+    harness.Launch();
+    Playthrough playthrough(harness);
+    CallLogged([&] { screen.empty() ? playthrough.PlayWholeGame() : playthrough.PlayScreen(ScreenName::Find(screen)); });
+
+    const Playthrough::Score score = playthrough.Tally();
+    fmt::print(R"({{"scenesWon":{},"itemsEarned":{},"items":{},"zonesOpened":{},"zones":{},"celebrationClasses":{},)"
+               R"("warnings":{}}})"
+               "\n",
+               score.ScenesWon, score.ItemsEarned, score.Items, score.ZonesOpened, score.Zones,
+               score.CelebrationClasses, warnings.Value());
+    return warnings.Value() == 0;
+}

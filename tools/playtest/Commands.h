@@ -1,0 +1,14 @@
+#pragma once
+
+#include "playtest/RunOptions.h"
+
+#include <vector>
+
+// The subcommands of the playtest program. Each answers whether all went well, which a logged warning rules out.
+
+bool ListScreens(const RunOptions& options);
+bool OpenScreen(const RunOptions& options, const std::string& screen);
+// Without screens, all of them.
+bool ShootScreens(const RunOptions& options, const std::vector<std::string>& screens, const std::string& folder);
+// Without a screen, the whole game. The last line of the output is the score, also after a failure.
+bool PlayGame(const RunOptions& options, const std::string& screen);

@@ -1,0 +1,59 @@
+#include "playtest/Harness.h"
+
+#include "app/Components.h"
+#include "engine/Engine.h"
+#include "engine/base/Random.h"
+#include "engine/platform/native/ProgramFolder.h"
+#include "engine/render/Gpu.h"
+
+#include <fstream>
+
+Harness::Harness(RunOptions options)
+    : Options(std::move(options)), ContentFolder(ContentFolderBesideProgram()),
+      _platform(std::make_shared<HeadlessPlatform>())
+{
+    _platform->SetSize(Options.Width, Options.Height);
+    _platform->Device.DataDirectory = Options.DataDirectory;
+    Restart();
+}
+
+Harness::~Harness() = default;
+
+void Harness::Launch()
+{
+    LaunchGame(Options);
+    Step();
+}
+
+void Harness::Restart()
+{
+    ShutDown();
+    _engine = std::make_unique<Engine>(_platform, ContentFolder);
+    Random::Seed(Options.Seed);
+    RegisterComponents();
+}
+
+void Harness::ShutDown()
+{
+    _engine.reset();
+}
+
+void Harness::RunFrame()
+{
+    _engine->RunFrame();
+}
+
+Pixels Harness::Screenshot()
+{
+    const int before = _platform->PictureCount();
+    _platform->RequestPicture();
+    WaitFor("a frame to be drawn", [&] { return _platform->PictureCount() > before; });
+    return Gpu::ReadScreen();
+}
+
+void Harness::SaveScreenshot(const std::string& file)
+{
+    const Bytes png = Screenshot().EncodePng();
+    if (!(std::ofstream(file, std::ios::binary) << AsText(png)))
+        throw std::runtime_error("Cannot write " + file);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/render/Texture.h"
+#include "playtest/Driver.h"
+#include "playtest/RunOptions.h"
+
+class Engine;
+
+// An engine on the headless platform, with the built content and every component registered. Its clock steps sixty
+// times to the second, and it draws only the frames that something needs. Only one can exist at a time.
+class Harness : public Driver {
+public:
+    explicit Harness(RunOptions options = {});
+    ~Harness() override;
+
+    HeadlessPlatform& Headless() { return *_platform; }
+    // Starts the real game, and runs its first frame.
+    void Launch();
+    // Shuts the engine down and starts it again, without the game. The device and its stored preferences stay.
+    void Restart();
+
+    // Runs on until a frame has been drawn.
+    Pixels Screenshot();
+    void SaveScreenshot(const std::string& file);
+
+protected:
+    // Both take effect at the next start.
+    RunOptions Options;
+    std::string ContentFolder;
+
+    void ShutDown();
+
+private:
+    void RunFrame() override;
+    double FrameSeconds() const override { return _platform->Device.FrameSeconds; }
+    void Queue(const PlatformEvent& event) override { _platform->Push(event); }
+
+    std::shared_ptr<HeadlessPlatform> _platform;
+    std::unique_ptr<Engine> _engine;
+};

@@ -1,0 +1,63 @@
+#include "playtest/Commands.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+namespace {
+
+void AddRunOptions(CLI::App& app, RunOptions& options)
+{
+    const auto setSize = [&options](const std::string& text) {
+        constexpr int Largest = 8192;
+        char rest = 0;
+        if (std::sscanf(text.c_str(), "%5dx%5d%c", &options.Width, &options.Height, &rest) != 2 ||
+            std::min(options.Width, options.Height) < 1 || std::max(options.Width, options.Height) > Largest)
+            throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, such as 1024x768");
+    };
+    app.add_option("--seed", options.Seed, "The same seed gives the same run")->type_name("N");
+    app.add_option_function<std::string>("--size", setSize, "The screen in pixels (1920x1080)")->type_name("WxH");
+    app.add_option("--locale", options.Locale, "The language of the texts")->type_name("CODE");
+    app.add_option("--data-dir", options.DataDirectory, "Keeps the progress there")->type_name("DIR");
+    app.add_option("--settings", options.SettingsFile, "Overrides the settings that it names")->type_name("FILE");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app("Runs Little Scenes without a player: to look at its screens, and to have a bot play it.", "playtest");
+    app.require_subcommand(1)->fallthrough();
+    RunOptions options;
+    AddRunOptions(app, options);
+
+    bool succeeded = true;
+    std::string screen;
+    std::vector<std::string> screens;
+    std::string folder;
+
+    app.add_subcommand("list", "Names every screen")->callback([&] { succeeded = ListScreens(options); });
+
+    CLI::App& open = *app.add_subcommand("open", "Shows a screen in a window, to try by hand");
+    open.add_option("screen", screen)->required();
+    open.callback([&] { succeeded = OpenScreen(options, screen); });
+
+    CLI::App& shots = *app.add_subcommand("shots", "Saves pictures of the screens, or of all of them");
+    shots.add_option("--out", folder, "The folder for the pictures")->type_name("DIR")->required();
+    shots.add_option("screens", screens);
+    shots.callback([&] { succeeded = ShootScreens(options, screens, folder); });
+
+    CLI::App& play = *app.add_subcommand("play", "Has the bot play a screen to its end, or the whole game");
+    play.add_option("screen", screen);
+    play.callback([&] { succeeded = PlayGame(options, screen); });
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "playtest: %s\n", error.what());
+        return 1;
+    }
+    return succeeded ? 0 : 1;
+}

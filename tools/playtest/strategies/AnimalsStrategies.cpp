@@ -1,0 +1,6 @@
+#include "playtest/Strategies.h"
+
+StrategyTable AnimalsStrategies()
+{
+    return {};
+}
