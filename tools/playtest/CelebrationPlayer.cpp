@@ -1,10 +1,10 @@
 #include "playtest/CelebrationPlayer.h"
 
 #include "celebrations/CelebrationBalloon.h"
+#include "celebrations/CelebrationGame.h"
 #include "engine/canvas/HitTest.h"
 #include "playtest/Sight.h"
 #include "playtest/Strategies.h"
-#include "celebrations/CelebrationGame.h"
 #include "ui/widgets/UITapHint.h"
 
 namespace {
@@ -201,7 +201,7 @@ bool CelebrationPlayer::FollowHint(Seconds patience)
     };
     WaitUntil(watchHand, HintWatch);
     Press(path.front());
-    for (const Vec2 point : path)
+    for (const Vec2& point : path)
         MoveTo(point);
     Wait(0.3s);
     Release();

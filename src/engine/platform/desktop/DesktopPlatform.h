@@ -16,7 +16,7 @@ struct DesktopOptions {
 
 // A resizable window with a GL ES 3 context and a sound device, through SDL2. Escape is the Back key, and a minimised
 // window is a paused application.
-class DesktopPlatform final : public Platform {
+class DesktopPlatform : public Platform {
 public:
     // Throws one line when there is no display or no GL.
     explicit DesktopPlatform(const DesktopOptions& options);
