@@ -1,6 +1,5 @@
+#include "app/ScreenSizeOption.h"
 #include "playtest/Commands.h"
-
-#include <CLI/CLI.hpp>
 
 #include <cstdio>
 
@@ -8,15 +7,8 @@ namespace {
 
 void AddRunOptions(CLI::App& app, RunOptions& options)
 {
-    const auto setSize = [&options](const std::string& text) {
-        constexpr int Largest = 8192;
-        char rest = 0;
-        if (std::sscanf(text.c_str(), "%5dx%5d%c", &options.Width, &options.Height, &rest) != 2 ||
-            std::min(options.Width, options.Height) < 1 || std::max(options.Width, options.Height) > Largest)
-            throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, such as 1024x768");
-    };
     app.add_option("--seed", options.Seed, "The same seed gives the same run")->type_name("N");
-    app.add_option_function<std::string>("--size", setSize, "The screen in pixels (1920x1080)")->type_name("WxH");
+    AddScreenSizeOption(app, options.Width, options.Height);
     app.add_option("--locale", options.Locale, "The language of the texts")->type_name("CODE");
     app.add_option("--data-dir", options.DataDirectory, "Keeps the progress there")->type_name("DIR");
     app.add_option("--settings", options.SettingsFile, "Overrides the settings that it names")->type_name("FILE");
