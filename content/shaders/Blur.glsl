@@ -1,4 +1,5 @@
 // A Gaussian blur of an opaque picture, across in pass 0 and upwards in pass 1. Each tap reads between two texels.
+#define KEEPS_OPAQUE
 uniform float _Radius;
 
 vec3 Pair(vec2 offset) { return texture(_MainTex, Uv + offset).rgb + texture(_MainTex, Uv - offset).rgb; }
