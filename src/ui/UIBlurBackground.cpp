@@ -1,0 +1,149 @@
+#include "ui/UIBlurBackground.h"
+
+#include "engine/base/Static.h"
+#include "engine/base/Time.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RawImage.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Gpu.h"
+#include "engine/scene/FieldList.h"
+
+#include <limits>
+
+namespace {
+
+struct Backdrops {
+    int CoveringCount = 0;
+    Event<> CoveringChanged;
+    float LastCaptureAt = std::numeric_limits<float>::lowest();
+};
+
+} // namespace
+
+UIBlurBackground::UIBlurBackground() = default;
+UIBlurBackground::~UIBlurBackground() = default;
+
+void UIBlurBackground::ListFields(FieldList& fields)
+{
+    fields.Add("_blurMaterial", _blurMaterial);
+    fields.Add("_downsample", _downsample);
+    fields.Add("_iterations", _iterations);
+    fields.Add("_radius", _radius);
+    fields.Add("_flip", _flip);
+    fields.Add("_fallbackColor", _fallbackColor);
+    fields.Add("_sourceTexture", _sourceTexture);
+    fields.Add("_captureOnEnable", _captureOnEnable);
+    fields.Add("_hiddenWhileCapturing", _hiddenWhileCapturing);
+}
+
+int UIBlurBackground::CoveringCount()
+{
+    return Static<Backdrops>().CoveringCount;
+}
+
+Event<>& UIBlurBackground::CoveringChanged()
+{
+    return Static<Backdrops>().CoveringChanged;
+}
+
+float UIBlurBackground::LastCaptureAt()
+{
+    return Static<Backdrops>().LastCaptureAt;
+}
+
+void UIBlurBackground::OnEnable()
+{
+    if (_sourceTexture) {
+        ShowTexture(*_sourceTexture);
+    } else if (_captureOnEnable) {
+        _hiddenWhileCapturing->SetAlpha(0);
+        Capture([this] {
+            _hiddenWhileCapturing->SetAlpha(1);
+            SetCovering(true);
+        });
+    }
+}
+
+void UIBlurBackground::OnDisable()
+{
+    if (!_sourceTexture)
+        Release();
+    SetCovering(false);
+}
+
+void UIBlurBackground::Capture(std::function<void()> onDone)
+{
+    Static<Backdrops>().LastCaptureAt = Time::RealNow();
+    _routine.Stop();
+    _isReady = false;
+    _routine = StartRoutine(CaptureRoutine(std::move(onDone)));
+}
+
+Routine UIBlurBackground::CaptureRoutine(std::function<void()> onDone)
+{
+    Screen::SetRenderInterval(1);
+    co_await NextFrame();
+    co_await EndOfFrame();
+    CaptureScreen();
+    if (onDone)
+        onDone();
+}
+
+void UIBlurBackground::CaptureScreen()
+{
+    if (Screen::Width() <= 0 || Screen::Height() <= 0) {
+        Picture().SetTexture(nullptr);
+        Picture().SetColor(_fallbackColor);
+        return;
+    }
+    const RenderTexture::Temporary screen = RenderTexture::GetTemporary(Screen::Width(), Screen::Height());
+    Gpu::CaptureScreen(*screen);
+    Process(*screen, _flip == FlipMode::Always || (_flip == FlipMode::Auto && Gpu::TextureCoordinatesStartAtTop));
+}
+
+void UIBlurBackground::ShowTexture(Texture& texture)
+{
+    _routine.Stop();
+    Process(texture, false);
+}
+
+void UIBlurBackground::Process(Texture& source, bool flip)
+{
+    const int width = std::max(1, source.Width() / std::max(1, _downsample));
+    const int height = std::max(1, source.Height() / std::max(1, _downsample));
+    if (!_result || _result->Width() != width || _result->Height() != height)
+        _result = std::make_unique<RenderTexture>("BlurBackground", width, height);
+
+    const RenderTexture::Temporary halfway = RenderTexture::GetTemporary(width, height);
+    Gpu::Blit(source, *_result);
+    _blurMaterial->SetFloat("_Radius", _radius);
+    for (int i = 0; i < _iterations; ++i) {
+        Gpu::Blit(*_result, *halfway, _blurMaterial.Get(), 0);
+        Gpu::Blit(*halfway, *_result, _blurMaterial.Get(), 1);
+    }
+
+    Picture().SetTexture(*_result);
+    Picture().SetColor(Color::White);
+    Picture().SetUvRect(flip ? Rectangle{0, 1, 1, -1} : Rectangle{0, 0, 1, 1});
+    _isReady = true;
+}
+
+void UIBlurBackground::Release()
+{
+    Picture().SetTexture(nullptr);
+    _result.reset();
+    _isReady = false;
+}
+
+void UIBlurBackground::SetCovering(bool covering)
+{
+    if (std::exchange(_isCovering, covering) == covering)
+        return;
+    Static<Backdrops>().CoveringCount += covering ? 1 : -1;
+    CoveringChanged().Raise();
+}
+
+RawImage& UIBlurBackground::Picture() const
+{
+    return GetNode().Get<RawImage>();
+}
