@@ -129,7 +129,7 @@ Rectangle CelebrationGame::HudRect() const
     const Vec2 start = FromWorld(back.WorldCenter());
     Rectangle hud = Rectangle::FromCorners(start, start);
     for (const Node* button : {&back, &play})
-        for (const Vec2 corner : button->WorldCorners())
+        for (const Vec2& corner : button->WorldCorners())
             hud = hud.Including(FromWorld(corner));
     return hud.Grown(HudMargin);
 }
@@ -143,8 +143,8 @@ Vec2 CelebrationGame::ClearOfHud(Vec2 at, float radius) const
     const Rectangle keepOut = hud.Grown(radius);
     Vec2 best = at;
     float bestDistance = Farthest;
-    for (const Vec2 side : {Vec2(at.x, keepOut.Top()), Vec2(keepOut.Right(), at.y), Vec2(at.x, keepOut.y),
-                            Vec2(keepOut.x, at.y)}) {
+    for (const Vec2& side :
+         {Vec2(at.x, keepOut.Top()), Vec2(keepOut.Right(), at.y), Vec2(at.x, keepOut.y), Vec2(keepOut.x, at.y)}) {
         const bool onStage =
             side.x >= radius && side.x <= Size().x - radius && side.y >= radius && side.y <= ScreenTop() - radius;
         if (onStage && LengthSquared(side - at) < bestDistance) {
