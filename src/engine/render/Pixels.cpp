@@ -15,6 +15,7 @@
 #include <stb/stb_image_write.h>
 
 #include <climits>
+#include <numeric>
 
 namespace {
 
@@ -28,11 +29,44 @@ Bytes UpsideDown(const std::uint8_t* rgba, int width, int height)
     return rows;
 }
 
+// The decoder trusts a Huffman table's own count of its codes, and writes past its arrays when there are too many.
+bool HuffmanTablesFit(ByteView jpeg, std::size_t at, std::size_t end)
+{
+    constexpr std::size_t HeaderSize = 17; // the table's number, and the count of codes of each length
+    while (at < end) {
+        if (at + HeaderSize > jpeg.size())
+            return false;
+        const int codes = std::accumulate(&jpeg[at] + 1, &jpeg[at] + HeaderSize, 0);
+        if (codes > 256)
+            return false;
+        at += HeaderSize + codes;
+    }
+    return true;
+}
+
+bool IsUnsafeJpeg(ByteView data)
+{
+    constexpr int Marker = 0xff, HuffmanTables = 0xc4;
+    if (data[0] != Marker)
+        return false;
+    for (std::size_t at = 0; at + 4 <= data.size(); ++at) {
+        const int kind = data[at + 1];
+        const bool beginsSegment = data[at] == Marker && kind >= 0xc0 && kind != Marker && (kind < 0xd0 || kind > 0xd9);
+        if (!beginsSegment)
+            continue;
+        const std::size_t end = at + 2 + (data[at + 2] << 8 | data[at + 3]);
+        if (kind == HuffmanTables && !HuffmanTablesFit(data, at + 4, end))
+            return true;
+        at = end - 1;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<Pixels> Pixels::Decode(ByteView encoded)
 {
-    if (encoded.empty() || encoded.size() > INT_MAX)
+    if (encoded.empty() || encoded.size() > INT_MAX || IsUnsafeJpeg(encoded))
         return std::nullopt;
     int width = 0;
     int height = 0;
