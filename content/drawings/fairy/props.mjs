@@ -101,7 +101,7 @@ export const fireball = svg(
 export const ballOfLight = svg(160, 160, glow({ x: 80, y: 80, radius: 80, color: '#ffd6ff', opacity: 1 }), circle(80, 80, 52, radial('#ffffff', '#ffd6f5', '#c58cff')), star(80, 80, 34, Snow));
 
 const starChild = (color, ...features) => svg(220, 220, star(112, 118, 106, dark(color, 0.14)), star(109, 115, 102, color), features);
-export const sleepingStar = starChild('#8f8fdc', sleepingFace(109, 106, 0.8));
+export const sleepingStar = starChild('#b9bdf0', sleepingFace(109, 106, 0.8));
 export const wakingStar = starChild('#ffd84a', face(109, 106, 0.8));
 
 export const skyLantern = svg(
