@@ -5,8 +5,8 @@ import {
   badge, box, burst, face, figure, gleam, orange, oval, pair, pink, red, slate, solid, steel, violet, white, yellow,
 } from './toy.mjs';
 
-const grey = { light: '#ffffff', base: '#f0f0f0', dark: '#bcbcbc' };
-const darkGrey = { base: '#909090', dark: '#707070' };
+const grey = { light: '#ffffff', base: '#fafafa', dark: '#d6d6d6' };
+const darkGrey = { base: '#b0b0b0', dark: '#909090' };
 
 const apple = [
   path('M0-14C16-26 32-12 26 8C21 26 8 28 0 24C-8 28-21 26-26 8C-32-12-16-26 0-14Z', darkGrey.base),
@@ -17,7 +17,7 @@ const apple = [
 const tubeBody = 'M-20-76H20Q44-70 46-46L58 92H-58L-46-46Q-44-70-20-76Z';
 
 export const foodTube = figure(
-  stroke(`${tubeBody}${box(-23, -112, 46, 34, 8)}${box(-62, 88, 124, 24, 7)}`, '#606060', 7),
+  stroke(`${tubeBody}${box(-23, -112, 46, 34, 8)}${box(-62, 88, 124, 24, 7)}`, '#8a8a8a', 7),
   solid(box(-23, -112, 46, 38, 8), darkGrey, 4, stroke('M-11-106V-84M0-106V-84M11-106V-84', grey.dark, 4)),
   solid(tubeBody, grey, 10, path('M-60 58Q-30 44 0 58T60 58V96H-60Z', grey.dark)),
   circle(-1, -4, 39, grey.light),
