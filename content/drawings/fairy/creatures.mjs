@@ -1,6 +1,6 @@
 // Dragons, magic horses and the other animals of the tales.
 import { circle, ellipse, noto, path, placed, repeat, stroke } from '../kit/svg.mjs';
-import { Gold, Ink, Rainbow, Snow, bothSides, cheek, crown, dark, eye, face, figure, foam, form, light, limb, oval, shine, smile, star, twinkle } from './paint.mjs';
+import { Gold, Rainbow, Snow, bothSides, cheek, crown, dark, eye, face, figure, foam, form, light, limb, oval, shine, smile, star, twinkle } from './paint.mjs';
 
 const Belly = '#fff0b8';
 const spike = (x, y, turn, color, scale = 1) => placed({ x, y, turn, scale }, form('M-20 8Q-14-24 0-32Q14-24 20 8Z', color, 4));
@@ -116,7 +116,6 @@ function horse({ coat, mane, hoof, behind, onHead, onBack }) {
     form('M50-92Q36-130 52-152Q80-132 82-100Z', coat, 3, path('M58-104Q52-122 56-134Q68-122 70-104Z', '#ffb3d1')),
     form('M38-56C38-124 128-132 152-76C160-60 192-54 192-22C190 12 150 18 118 8C70 4 38-16 38-56Z', coat, 6, circle(186, -18, 40, '#ffd3e2')),
     eye(110, -56, 1.35),
-    stroke('M99-66L90-72', Ink, 4),
     cheek(94, -24, 15),
     ellipse(172, -30, 4, 6, '#d9759c'),
     stroke('M146-8Q158 2 172-4', '#c25a84', 4),

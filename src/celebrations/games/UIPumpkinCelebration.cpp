@@ -128,7 +128,7 @@ void UIPumpkinCelebration::Harness(Thing& horse)
 {
     horse.Rein = MakeImage("Rein", nullptr, _reinColor, {0, _reinWidth}, CenterOf(horse)).GetNode();
     horse.Rein->SetPivot({0, 0.5f});
-    horse.Rein->SetSiblingIndex(1); // just in front of the village
+    horse.Rein->SetSiblingIndex(Carriage().Image->Rect().SiblingIndex()); // behind the whole team
 }
 
 Routine UIPumpkinCelebration::RideRoutine()

@@ -37,6 +37,7 @@ TEST_F(Pumpkin, TheReinHoldsAtBothEndsThroughTheRide)
 
     const auto team = Showing("carriage");
     const Node& rein = *StageNode().Find("Rein");
+    EXPECT_GT(rein.SiblingIndex(), StageNode().Find("Village")->SiblingIndex());
     EXPECT_GT(team.at(1)->Position().x, 0.7f * 1920 + 400);
     EXPECT_LT(Distance(rein.WorldPosition(), team.at(0)->WorldPosition()), 1);
     EXPECT_LT(Distance(rein.TransformPoint({rein.Size().x, 0}), team.at(1)->WorldPosition()), 1);
