@@ -1,0 +1,60 @@
+# A thin front for the CMake presets. Every command first installs what it needs and is missing.
+.PHONY: build run test test-sanitized test-threads test-window web run-web test-web bench shots format check-format clean
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
+
+# $(call compile,PRESET[,TARGETS])
+define compile
+	@cmake --preset $(1) --log-level=WARNING >/dev/null
+	cmake --build --preset $(1) -j $(JOBS) $(if $(2),--target $(2))
+endef
+
+build: setup-native
+	$(call compile,release,content little-scenes playtest)
+
+run: setup-native
+	$(call compile,release,content little-scenes)
+	build/release/little-scenes
+
+test: setup-native
+	$(call compile,release)
+	ctest --preset release -j $(JOBS)
+
+test-sanitized: setup-native
+	$(call compile,sanitized)
+	ctest --preset sanitized -j $(JOBS)
+
+test-threads: setup-native
+	$(call compile,thread)
+	build/thread/net-tests --gtest_brief=1
+
+test-window: build setup-window
+	xvfb-run -a -s '-screen 0 1280x720x24' tests/window/play.sh build/release/little-scenes
+
+web: setup-web
+	$(call compile,web)
+
+run-web: web
+	node tools/web/serve.mjs build/web
+
+test-web: web setup-browser
+	node --test tests/web/*.test.mjs
+
+bench: build
+	build/release/playtest bench
+
+shots: build
+	build/release/playtest shots --out build/shots
+
+format: setup-format
+	@clang-format -i $(SOURCES)
+
+check-format: setup-format
+	@clang-format --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf build
+
+setup-%:
+	@tools/setup.sh $*
