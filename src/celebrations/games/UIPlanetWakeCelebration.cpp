@@ -120,7 +120,10 @@ void UIPlanetWakeCelebration::LayOut()
 
 Vec2 UIPlanetWakeCelebration::OnOrbit(const Planet& planet, float angle) const
 {
-    return Center() + Direction(angle) * Vec2(_orbitStretch, 1) * (Size().y * planet.Orbit);
+    // On an upright screen the orbits narrow, so that no planet sleeps out of sight.
+    const float room = std::min(Center().x, Size().x - Center().x) - _planetSize / 2;
+    const float stretch = std::min(_orbitStretch, room / (Size().y * _orbits.back()));
+    return Center() + Direction(angle) * Vec2(stretch, 1) * (Size().y * planet.Orbit);
 }
 
 void UIPlanetWakeCelebration::RefreshHint()

@@ -63,6 +63,11 @@ TEST_F(PlanetWake, TheSkyFollowsAResizedScreen)
     EXPECT_LT(Distance(star.Position(), place * size), 1);
     EXPECT_LT(Distance(Showing("space/sun").at(0)->Position(), size / 2.f), 1);
     EXPECT_NEAR(Length((Planets.at(3)->Position() - size / 2.f) / Vec2(1.4f, 1)), 0.41f * 1440, 7);
+
+    Headless().SetSize(270, 480);
+    Step(3);
+    for (const Node* dot : Sight::AllNamed("Dot", StageNode()))
+        ASSERT_LE(std::abs(dot->Position().x - 540), 540 - 89) << "a whole planet fits on every part of its orbit";
 }
 
 } // namespace
