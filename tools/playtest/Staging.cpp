@@ -35,6 +35,15 @@ PuzzleCategory& FirstCategory()
     return *Sight::Game().Categories().at(0);
 }
 
+// No server has sent a link here, so the page would leave out the button that it is all about.
+void OpenUpdatePage()
+{
+    UIPage& page = FindPage("update");
+    page.Show();
+    for (const char* part : {"Safe/Panel/Hold", "Safe/Panel/HoldHint"})
+        Ref<Node>(page.GetNode().Find(part))->SetActive(true);
+}
+
 } // namespace
 
 void Staging::UnlockEverything()
@@ -125,6 +134,8 @@ void Staging::OpenPage(std::string_view name)
         OpenRewardItemPage();
     else if (name == "reward-zone")
         OpenRewardZonePage();
+    else if (name == "update")
+        OpenUpdatePage();
     else if (name != "menu")
         FindPage(name).Show();
     // Pages fade in, and their pictures arrive one by one.
