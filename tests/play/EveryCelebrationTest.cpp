@@ -1,0 +1,110 @@
+#include "celebrations/CelebrationGame.h"
+#include "core/pools/PoolService.h"
+#include "engine/base/Random.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/DrawingLayer.h"
+#include "support/Play.h"
+#include "support/ShippedTemplates.h"
+
+namespace {
+
+using Kind = PlatformEvent::Kind;
+
+class EveryCelebration : public Play, public testing::WithParamInterface<std::string> {
+protected:
+    EveryCelebration()
+    {
+        Game().RewardItemRevealed.Subscribe(Listener, [this] { ++Claimed; });
+        Game().CelebrationFinished.Subscribe(Listener, [this] { ++Finished; });
+    }
+
+    void PlayFor(Seconds time)
+    {
+        int frames = FramesIn(time);
+        if (Sight::Celebration())
+            Player.PlayCelebration([&] { return --frames <= 0; });
+    }
+
+    static void ExpectSceneAndInterfaceVisible()
+    {
+        EXPECT_TRUE(Sight::Scene()->GetNode().Get<DrawingLayer>().IsEnabled());
+        EXPECT_EQ(Sight::Gui().Get<CanvasGroup>().Alpha(), 1);
+    }
+
+    void GoHomeAndExpectNothingLeft()
+    {
+        Player.GoHome();
+        Step(2);
+        EXPECT_EQ(PoolService::HandedOutCount(), _pooledInMenu);
+        EXPECT_EQ(Sight::Gui().Get<CanvasGroup>().Alpha(), 1);
+        EXPECT_EQ(Sight::Gui().Parent()->ChildCount(), 2) << "more than the interface and the loading screen";
+        for (const Ref<PuzzleScene>& scene : Game().Scenes())
+            EXPECT_FALSE(SecretContent::GetLoadedSprite(EnumUnlockKind::Scene, scene->Key())) << scene->Key();
+    }
+
+    int Claimed = 0;
+    int Finished = 0;
+
+private:
+    const int _pooledInMenu = PoolService::HandedOutCount();
+};
+
+TEST_P(EveryCelebration, HandsOverItsRewardOnce)
+{
+    OpenCelebration(GetParam(), true);
+    Player.PlayCelebration();
+    Wait(3s);
+    EXPECT_EQ(Claimed, 1);
+    EXPECT_EQ(Finished, 0);
+    EXPECT_TRUE(Sight::IsPageShown("RewardItem"));
+    GoHomeAndExpectNothingLeft();
+}
+
+TEST_P(EveryCelebration, FinishesOnceWithoutARewardOnASquarerScreen)
+{
+    Headless().SetSize(320, 240);
+    OpenCelebration(GetParam(), false);
+    Player.PlayCelebration();
+    Wait(3s);
+    EXPECT_EQ(Claimed, 0);
+    EXPECT_EQ(Finished, 1);
+    EXPECT_TRUE(Sight::CanPress(Sight::HudButton("Play")));
+    ExpectSceneAndInterfaceVisible();
+    GoHomeAndExpectNothingLeft();
+}
+
+TEST_P(EveryCelebration, IsStillWonAfterAPauseAndResizesUnderTheFinger)
+{
+    OpenCelebration(GetParam(), true);
+    PlayFor(Seconds(Random::Range(0.2f, 2)));
+    Press(Root().Rect().Center(), 1);
+    Send({Kind::Paused});
+    Headless().SetSize(240, 320);
+    Send({Kind::Resumed});
+    Release(Root().Rect().Center(), 1);
+    PlayFor(1s);
+    Headless().SetSize(520, 240);
+    PlayFor(400s);
+    EXPECT_EQ(Claimed, 1);
+    GoHomeAndExpectNothingLeft();
+}
+
+TEST_P(EveryCelebration, LeavesNothingBehindWhenItIsLeftAtAnyMoment)
+{
+    Random::Seed(std::hash<std::string>()(GetParam()));
+    for (const float latest : {0.f, 3.f, 12.f}) {
+        OpenCelebration(GetParam(), true);
+        PlayFor(Seconds(Random::Range(latest / 4, latest)));
+        if (latest == 3 && Sight::Celebration()) {
+            Player.TapButton(Sight::HudButton("PlaySmall"));
+            Player.AwaitScene();
+            ExpectSceneAndInterfaceVisible();
+        }
+        GoHomeAndExpectNothingLeft();
+    }
+    EXPECT_EQ(Finished, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryCelebration, testing::ValuesIn(ShippedTemplates("Celebrations")), NameOfCase);
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "core/progress/ProgressService.h"
+#include "game/BankItem.h"
+#include "support/Play.h"
+
+namespace {
+
+class GameFlow : public Play {
+protected:
+    static PuzzleScene& Farm() { return Staging::FindScene("farm"); }
+
+    std::string NextScene()
+    {
+        Game().StartNextInLoop();
+        Player.AwaitScene();
+        return Sight::Scene()->Key();
+    }
+
+    void ExpectFarmToFailAndTheNextSceneToPlay()
+    {
+        Relaunch();
+        Game().StartSceneLoop(Farm());
+        ASSERT_TRUE(WaitUntil(Sight::IsInMenu));
+        EXPECT_FALSE(Game().IsLoading());
+        EXPECT_FALSE(Game().CurScene());
+        OpenScene("reef");
+        Player.WinScene();
+    }
+};
+
+TEST_F(GameFlow, TheLoadingScreenBlocksEverythingAndStaysLongEnoughNotToFlicker)
+{
+    Game().StartSceneLoop(Farm());
+    Game().StartSceneLoop(Stage.FindScene("meadow"));
+    PressBack();
+    Wait(1.3s);
+    EXPECT_EQ(Sight::Scene()->Key(), "farm");
+    EXPECT_FALSE(Sight::CanPress(Sight::HudButton("Back")));
+    Wait(0.15s);
+    EXPECT_TRUE(Sight::CanPress(Sight::HudButton("Back")));
+}
+
+TEST_F(GameFlow, ACategoryLoopNeverRepeatsASceneEvenAcrossTheMenu)
+{
+    Stage.EnterScene(Farm());
+    for (const char* expected : {"meadow", "farm", "meadow", "farm"}) {
+        EXPECT_EQ(NextScene(), expected);
+        Player.GoHome();
+    }
+}
+
+TEST_F(GameFlow, ASingleSceneRepeatsWithoutLoadingItsPictureAgain)
+{
+    Game().StartSceneLoop(Farm());
+    Player.AwaitScene();
+    const Ref<Sprite> picture = Farm().ButtonSprite();
+    EXPECT_EQ(NextScene(), "farm");
+    EXPECT_TRUE(picture);
+    Player.GoHome();
+    EXPECT_FALSE(picture);
+}
+
+TEST_F(GameFlow, AFreshItemWaitsForASceneOfItsOwnCategory)
+{
+    ProgressService::SetFreshItemKey("cow");
+    Stage.EnterScene(Stage.FindScene("river"));
+    EXPECT_EQ(ProgressService::FreshItemKey(), "cow");
+    Stage.EnterScene(Farm());
+    EXPECT_EQ(ProgressService::FreshItemKey(), "");
+}
+
+TEST_F(GameFlow, ADamagedOrMissingPictureEndsTheLoadCleanly)
+{
+    ExpectLog("it stays hidden");
+    ExpectLog("Scene farm: the background picture is not available");
+    ReplaceContent("Secrets/scene_farm", "\xff\xd8\xff not a picture");
+    ExpectFarmToFailAndTheNextSceneToPlay();
+    ReplaceContent("Secrets/scene_farm", std::nullopt);
+    ExpectFarmToFailAndTheNextSceneToPlay();
+}
+
+TEST_F(GameFlow, ASceneWithoutAnyPictureIsRefused)
+{
+    ExpectLog("Scene farm has no picture");
+    ReplaceContent("Templates/Scenes/farm.json", R"({"name": "farm", "from": "Puzzle/Scene"})");
+    Relaunch();
+    Game().StartSceneLoop(Game().Scenes().front());
+    EXPECT_FALSE(Game().IsLoading());
+    EXPECT_TRUE(Sight::IsInMenu());
+}
+
+TEST_F(GameFlow, AnItemWithoutAPictureCostsOnlyItsCell)
+{
+    ExpectLog("it stays hidden");
+    ExpectLog("Scene farm: no picture for item pig, its cell is hidden");
+    ReplaceContent("Secrets/item_pig", std::nullopt);
+    Relaunch();
+    ProgressService::SetFreshItemKey("pig");
+    const PuzzleScene& scene = OpenScene("farm");
+    ASSERT_EQ(Sight::AllActive<SceneItemCell>().size(), scene.Cells().size() - 1);
+    for (const SceneItemCell* cell : Sight::AllActive<SceneItemCell>())
+        Drag(*cell->BankItem(), *cell);
+    EXPECT_EQ(CountOfSound(SoundService::Sound::Win), 1);
+}
+
+TEST_F(GameFlow, AWinThatFailsBeforeItsFirstWaitDoesNotCountAsStillRunning)
+{
+    ExpectLog("UIWinCelebration");
+    const PuzzleCategory& category = *Game().GetSceneCategory(Farm());
+    Stage.PrepareReward(category);
+    Sight::Gui().Find("WinBurst")->Destroy();
+    OpenScene("farm");
+    Player.WinScene();
+    EXPECT_TRUE(Sight::HudButton("PlaySmall").IsActive());
+    Player.GoHome();
+    EXPECT_EQ(ProgressService::GetRevealShownCount(category.Type()), 0);
+}
+
+} // namespace
