@@ -160,11 +160,14 @@ RewardProgression::ItemList RewardProgression::ItemsFillingNewCell(const PuzzleS
     const int covered = ZoneMatching::CountCovered(zone, owned);
     if (covered >= CountOf(zone.Cells()))
         return {};
-    return Filtered(NewItemsForZone(zone), [&](Ref<PuzzleItem> item) {
+    const auto fillsNewCell = [&](Ref<PuzzleItem> item) {
         ItemList withItem = owned;
         withItem.push_back(item);
         return ZoneMatching::CountCovered(zone, withItem) > covered;
-    });
+    };
+    // A polar bear for a child who has the brown one is better than a zone that opens with an empty cell.
+    const ItemList novel = Filtered(NewItemsForZone(zone), fillsNewCell);
+    return novel.empty() ? Filtered(_lockedItems, fillsNewCell) : novel;
 }
 
 Ref<PuzzleItem> RewardProgression::FindLeftoverItem(const PuzzleScene& completed) const
@@ -185,7 +188,8 @@ Ref<PuzzleItem> RewardProgression::PickLockedItem(const ItemList& locked) const
 {
     if (locked.empty())
         return nullptr;
-    const ItemList novel = Filtered(locked, [this](Ref<PuzzleItem> item) { return !_catalogue.IsSubtypeUnlocked(*item); });
+    const ItemList novel =
+        Filtered(locked, [this](Ref<PuzzleItem> item) { return !_catalogue.IsSubtypeUnlocked(*item); });
     return Random::Pick(novel.empty() ? locked : novel);
 }
 

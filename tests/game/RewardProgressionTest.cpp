@@ -56,7 +56,7 @@ protected:
 TEST_F(RewardProgressionTest, FromNothingEveryWinEarnsSomethingUntilTheWholeCatalogueIsOpen)
 {
     Catalogue.emplace(*GameConfig::Load("GameConfig"));
-    for (int run = 0; run < 20; ++run) {
+    for (int run = 0; run < 40; ++run) {
         ProgressService::ResetAll();
         ASSERT_TRUE(StartingContent::Grant(*Catalogue));
         ASSERT_FALSE(StartingContent::Grant(*Catalogue));
@@ -82,7 +82,8 @@ TEST_F(RewardProgressionTest, FromNothingEveryWinEarnsSomethingUntilTheWholeCata
 
 TEST_F(RewardProgressionTest, AZoneGetsItemsForEachPlacementInTurnAndShowsTheNewestFirst)
 {
-    DefineZone({{Fly}, {Fly}, {Stand}, {Stand}}, {{"f1", Fly}, {"f2", Fly}, {"s1", Stand}, {"s2", Stand}, {"x", Branch}});
+    DefineZone({{Fly}, {Fly}, {Stand}, {Stand}},
+               {{"f1", Fly}, {"f2", Fly}, {"s1", Stand}, {"s2", Stand}, {"x", Branch}});
     const std::string earned = WinAll();
     EXPECT_THAT(earned, MatchesRegex("(fs|sf)(fs|sf)Zx"));
     std::string firstItems;
@@ -94,10 +95,24 @@ TEST_F(RewardProgressionTest, AZoneGetsItemsForEachPlacementInTurnAndShowsTheNew
 
 TEST_F(RewardProgressionTest, AZoneThatOnlyWaitsForItsCountAlternatesWithLeftovers)
 {
-    DefineZone({{Fly}, {Fly}, {Fly}}, {{"own1", Fly}, {"own2", Fly}, {"own3", Fly, 7}, {"twin", Fly, 7}, {"f1", Fly},
-                                       {"f2", Fly}, {"f3", Fly}, {"x1", Branch}, {"x2", Branch}, {"y", Stand}});
+    DefineZone({{Fly}, {Fly}, {Fly}}, {{"own1", Fly},
+                                       {"own2", Fly},
+                                       {"own3", Fly, 7},
+                                       {"twin", Fly, 7},
+                                       {"f1", Fly},
+                                       {"f2", Fly},
+                                       {"f3", Fly},
+                                       {"x1", Branch},
+                                       {"x2", Branch},
+                                       {"y", Stand}});
     // Leftovers for the scene just won come first, and a kind that the child already has comes last.
     EXPECT_EQ(WinAll(), "fxfxfZyt");
+}
+
+TEST_F(RewardProgressionTest, ACellThatOnlyAFamiliarKindFillsGetsItBeforeTheZoneOpens)
+{
+    DefineZone({{Stand}}, {{"own", Branch, 7}, {"twin", Stand, 7}});
+    EXPECT_EQ(WinAll(), "tZ");
 }
 
 TEST_F(RewardProgressionTest, RepeatingOneSceneEarnsEveryItemButNoZone)

@@ -38,8 +38,9 @@ TEST_F(SceneGraphics, BlurredCopiesAreSharedAndSixUnusedOnesAreKept)
         pictures.push_back(WhitePicture(20, 10));
         SceneMirrorImage& image = SceneMirrorImage::Build(Root(), 0, *pictures.back());
         copies.push_back(image.BlurredCopy());
-        if (i == 0)
+        if (i == 0) {
             EXPECT_EQ(SceneMirrorImage::BuildFrame(Root(), *pictures[0], 0.8f).BlurredCopy(), copies[0]);
+        }
         image.GetNode().Destroy();
         Step();
     }

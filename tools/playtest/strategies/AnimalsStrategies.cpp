@@ -10,11 +10,14 @@ namespace {
 void ChasePiece(CelebrationPlayer& player)
 {
     player.Press(player.At({0.5f, 0.3f}));
-    if (const auto piece = Sight::FirstActive<CelebrationBalloon>(player.Stage())) {
-        player.Track(piece->GetNode(), 1.5s);
-        if (piece && player.Turn() % 3 == 2)
-            player.Scrub(Rectangle::FromCorners(piece->GetNode().WorldCenter(), piece->GetNode().WorldCenter()).Grown(300), 4, 0.15s);
-    }
+    player.MoveTo(player.At({0.5f, 0.5f}), 0.1s);
+    const auto pieces = Sight::AllActive<CelebrationBalloon>(player.Stage());
+    if (pieces.empty())
+        return;
+    const Ref<Node> piece = pieces[player.Turn() % pieces.size()]->GetNode();
+    player.Track(piece, 1.5s);
+    if (piece && piece->IsActiveInHierarchy())
+        player.Scrub(Rectangle::FromCorners(piece->WorldCenter() - 250.f, piece->WorldCenter() + 250.f), 4, 0.15s);
 }
 
 // The water lands below the can and to its left.
