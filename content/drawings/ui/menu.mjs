@@ -19,7 +19,7 @@ const cottage = (at) =>
 
 const distance = [
   rect(0, 0, WIDTH, HEIGHT, 0, vertical([0, '#3fa5f2'], [0.25, '#7fcdfd'], [0.48, '#e6f8f6'])),
-  kit.rainbow({ x: 960, y: 1130, radius: 800, band: 26, opacity: 0.5 }),
+  kit.rainbow({ x: 960, y: 1130, radius: 800, band: 26, opacity: 0.8 }),
   kit.mountain({ x: 330, y: 760, scale: 0.75, color: '#a9c0ea', snow: '#ffffff' }),
   kit.mountain({ x: 1620, y: 750, scale: 0.6, color: '#b2c7ee', snow: '#ffffff' }),
   land([[0, 690], [420, 720], [900, 670], [1400, 715], [1920, 670]], '#b9e3b6', '#a5d9a0'),
