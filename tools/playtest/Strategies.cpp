@@ -8,8 +8,10 @@ void GeneralStrategy(CelebrationPlayer& player)
     constexpr int TurnsBetweenRubs = 8;
     if (player.TapPiece())
         player.Wait(0.25s);
-    else if (!player.FollowHint(1s) && player.Turn() % TurnsBetweenRubs == TurnsBetweenRubs - 1)
+    else if (player.Turn() % TurnsBetweenRubs == TurnsBetweenRubs - 1)
         player.ScrubStage();
+    else
+        player.FollowHint(1s);
 }
 
 Strategy StrategyFor(const CelebrationGame& game)
