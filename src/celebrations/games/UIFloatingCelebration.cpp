@@ -8,6 +8,7 @@ namespace {
 
 constexpr float HintSpeed = 1.8f;
 constexpr Rectangle SmallBalloonArea{0.08f, 0.12f, 0.84f, 0.76f};
+constexpr float SmallBalloonClearance = 120;
 
 } // namespace
 
@@ -114,7 +115,9 @@ void UIFloatingCelebration::Split(CelebrationBalloon& big)
 void UIFloatingCelebration::LaunchSmall(Vec2 from, float angle)
 {
     const Vec2 point = from + Direction(angle) * Random::Range(_splitDistance);
-    CelebrationBalloon& small = Spawn(nullptr, SmallBalloonArea.Nearest(point / Size()));
+    // One that came to rest under the play button would take the child out of the game when tapped.
+    const Vec2 rest = ClearOfHud(OnStage(SmallBalloonArea.Nearest(point / Size())), SmallBalloonClearance);
+    CelebrationBalloon& small = Spawn(nullptr, rest / Size());
     small.GetNode().SetScale(_splitScale);
     if (_circleAtTop) {
         const CelebrationBalloon::Ring ring = NextRing(Random::Range(_circleRadii));
