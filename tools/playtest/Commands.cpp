@@ -2,6 +2,7 @@
 
 #include "engine/platform/native/ProgramFolder.h"
 #include "playtest/Harness.h"
+#include "playtest/Monkey.h"
 #include "playtest/Playthrough.h"
 #include "playtest/Shots.h"
 #include "playtest/WarningCount.h"
@@ -24,7 +25,8 @@ std::vector<ScreenName> FindScreens(const RunOptions& options, const std::vector
 // Staging writes to the progress, and so must keep away from that of whoever plays on this machine.
 std::string ScratchDataDirectory()
 {
-    const std::filesystem::path folder = std::filesystem::path(ContentFolderBesideProgram()).parent_path() / "playtest-data";
+    const std::filesystem::path folder =
+        std::filesystem::path(ContentFolderBesideProgram()).parent_path() / "playtest-data";
     std::filesystem::remove_all(folder);
     return folder.string();
 }
@@ -66,7 +68,8 @@ bool PlayGame(const RunOptions& options, const std::string& screen)
     Harness harness(options);
     harness.Launch();
     Playthrough playthrough(harness);
-    CallLogged([&] { screen.empty() ? playthrough.PlayWholeGame() : playthrough.PlayScreen(ScreenName::Find(screen)); });
+    CallLogged(
+        [&] { screen.empty() ? playthrough.PlayWholeGame() : playthrough.PlayScreen(ScreenName::Find(screen)); });
 
     const Playthrough::Score score = playthrough.Tally();
     fmt::print(R"({{"scenesWon":{},"itemsEarned":{},"items":{},"zonesOpened":{},"zones":{},"celebrationClasses":{},)"
@@ -74,5 +77,17 @@ bool PlayGame(const RunOptions& options, const std::string& screen)
                "\n",
                score.ScenesWon, score.ItemsEarned, score.Items, score.ZonesOpened, score.Zones,
                score.CelebrationClasses, warnings.Value());
+    return warnings.Value() == 0;
+}
+
+bool RunMonkey(const RunOptions& options, std::int64_t frames)
+{
+    const WarningCount warnings;
+    Harness harness(options);
+    harness.Launch();
+    Monkey monkey(harness, options.Seed);
+    monkey.Romp(frames);
+    monkey.CalmDownAndWin();
+    fmt::print("seed {}: {} frames of random input, {} warnings\n", options.Seed, frames, warnings.Value());
     return warnings.Value() == 0;
 }

@@ -12,3 +12,5 @@ bool OpenScreen(const RunOptions& options, const std::string& screen);
 bool ShootScreens(const RunOptions& options, const std::vector<std::string>& screens, const std::string& folder);
 // Without a screen, the whole game. The last line of the output is the score, also after a failure.
 bool PlayGame(const RunOptions& options, const std::string& screen);
+// Random input for so many frames, after which the bot must still be able to win a scene.
+bool RunMonkey(const RunOptions& options, std::int64_t frames);

@@ -43,6 +43,11 @@ int main(int argc, char** argv)
     play.add_option("screen", screen);
     play.callback([&] { succeeded = PlayGame(options, screen); });
 
+    std::int64_t frames = 20'000;
+    CLI::App& monkey = *app.add_subcommand("monkey", "Handles the game at random, then has the bot win a scene");
+    monkey.add_option("--frames", frames, "For how long")->type_name("N")->check(CLI::NonNegativeNumber);
+    monkey.callback([&] { succeeded = RunMonkey(options, frames); });
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
