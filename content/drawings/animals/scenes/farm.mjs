@@ -3,6 +3,7 @@ import {
   berry, branch, bush, circle, clipped, cloud, curve, discs, ellipse, farBird, fence, flowers, foliage, hill, leaf, painted, patches, path, pebbles,
   placed, rect, repeat, shadow, sky, softPolygon, stroke, sun, svg, tree, treeline, trunk, tufts, vertical,
 } from '../../kit/landscape.mjs';
+import { standingRoom } from './standingRoom.mjs';
 
 const TRIM = '#fff6e0';
 
@@ -63,4 +64,5 @@ export default svg(
   tufts({ count: 34, area: [420, 630, 1900, 1070], seed: 5, scale: [0.5, 1.05] }), appleTree(), berry({ x: 1650, y: 830, scale: 1.3 }),
   flowers({ count: 22, area: [200, 1020, 1700, 1080], seed: 2, scale: [0.7, 0.95] }), bush({ x: 40, y: 1110, scale: 1.2, color: '#3f9f4c', fruit: '#ff9ec4' }),
   sunflower({ x: 1760, y: 1090, scale: 0.85, turn: -8 }), sunflower({ x: 1862, y: 1090, scale: 1.08, turn: 2 }), bush({ x: 1850, y: 1130, scale: 0.9, color: '#3f9f4c', seed: 3 }),
+  standingRoom([[340, 990], [840, 930], [1360, 1000]]),
 );

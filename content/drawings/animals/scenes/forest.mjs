@@ -3,6 +3,7 @@ import {
   blob, branch, bush, ellipse, fern, foliage, glow, hill, leaf, mist, mushroom, painted, patches, path, pine, placed, pond, random, rect, repeat, ripples, rock, scatter,
   shadow, sky, stroke, sunbeams, svg, trunk, tufts,
 } from '../../kit/landscape.mjs';
+import { standingRoom } from './standingRoom.mjs';
 
 const AUTUMN = ['#f58a2e', '#ffc23d', '#e2573c'];
 
@@ -46,4 +47,5 @@ export default svg(
   pond(STREAM, { bank: '#dcc48a', colors: ['#9fe0e8', '#3aa6d0'] }, ripples({ count: 7, area: [1720, 780, 1920, 1070], seed: 3 })), rock({ x: 1860, y: 960, scale: 0.55, grounded: false }),
   oak(), log({ x: 640, y: 730, scale: 0.7 }), mushroom({ x: 330, y: 915, scale: 0.8 }), mushroom({ x: 270, y: 935, scale: 0.55, turn: -10 }), mushroom({ x: 1030, y: 1056, scale: 0.75, color: '#f59a3c' }),
   mushroom({ x: 1090, y: 1066, scale: 0.5, color: '#f59a3c' }), fern({ x: 110, y: 1100, scale: 1.2, color: '#2f8448' }), fern({ x: 290, y: 1110, scale: 0.8, color: '#3f9450' }),
+  standingRoom([[620, 1000], [1070, 900], [1510, 975]]),
 );

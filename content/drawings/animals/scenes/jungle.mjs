@@ -3,6 +3,7 @@ import {
   blob, branch, bush, circle, curve, discs, ellipse, fern, foliage, hill, leaf, lilyPad, mist, painted, palm, patches, path, placed, pond, rect, repeat, ripples, rock, shadow, sky,
   stroke, sunbeams, svg, treeline, trunk, tufts, vertical,
 } from '../../kit/landscape.mjs';
+import { standingRoom } from './standingRoom.mjs';
 
 const BARK = '#85583c';
 
@@ -51,4 +52,5 @@ export default svg(
   foliage([[560, -30, 130], [340, 0, 150], [90, 70, 200], [1370, -30, 130], [1590, 10, 150], [1840, 80, 200]], '#2f9c54', 3),
   bigLeaves({ x: 60, y: 1130, turn: 18, color: '#1f8450' }), bigLeaves({ x: 1860, y: 1130, turn: -18, color: '#1f8450' }), fern({ x: 1660, y: 1110, scale: 0.8, color: '#237a48' }),
   hibiscus({ x: 130, y: 1010, color: '#ff5c8a' }), hibiscus({ x: 220, y: 1056, scale: 0.7, color: '#ffa43d' }), hibiscus({ x: 1790, y: 1000, color: '#ff7a59' }), 
+  standingRoom([[470, 990], [1400, 985]]),
 );

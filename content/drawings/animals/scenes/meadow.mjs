@@ -3,6 +3,7 @@ import {
   bush, circle, cloud, flower, flowers, hill, limb, lilyPad, mist, mountain, painted, patches, path, pebbles, pine, placed, pond, rainbow, rect, reeds, repeat,
   ripples, rock, shadow, sky, stroke, svg, swell, tree, treeline, tufts, vertical,
 } from '../../kit/landscape.mjs';
+import { standingRoom } from './standingRoom.mjs';
 
 function windmill(at) {
   const sail = (i) => placed({ y: -232, turn: 28 + i * 90 }, rect(4, -170, 44, 132, 4, '#fffaf0'), stroke('M26 -168V-40M4 -136H47M4 -104H47M4 -72H47', '#e2c9a0', 3), stroke('M0 0V-174', '#8a5732', 9));
@@ -37,4 +38,5 @@ export default svg(
   swell({ x: 1420, y: 938 }), pebbles({ count: 7, area: [800, 985, 1120, 1020], seed: 5 }), lilyPad({ x: 1760, y: 900, bloom: '#ffb3d1' }), lilyPad({ x: 1670, y: 985, scale: 0.75 }),
   reeds({ x: 1880, y: 830, scale: 0.9 }), rock({ x: 1850, y: 1076, scale: 0.9 }), reeds({ x: 1740, y: 1100, scale: 0.7 }),
   flowers({ count: 15, area: [10, 1010, 760, 1090], scale: [0.9, 1.35], seed: 6, colors: ['#ff6b6b', '#ffffff', '#b596f5', '#ffd84a'] }), flower({ x: 50, y: 980, scale: 1.6, color: '#ff8fb8' }),
+  standingRoom([[390, 950], [900, 975]]),
 );

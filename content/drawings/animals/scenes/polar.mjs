@@ -2,6 +2,7 @@
 import {
   blur, circle, curve, ellipse, glow, group, limb, moon, mountain, painted, patches, path, pine, placed, rect, repeat, ripples, scatter, shadow, sky, softPolygon, starfield, stroke, svg, swell, vertical,
 } from '../../kit/landscape.mjs';
+import { standingRoom } from './standingRoom.mjs';
 
 const HORIZON = 600;
 const SHELF = [[-20, 590], [500, 600], [960, 640], [1130, 720], [1200, 820], [1390, 910], [1420, 1010], [1300, 1100]];
@@ -45,4 +46,5 @@ export default svg(
   [[60, 660, 0.62], [170, 640, 0.44]].map(([x, y, scale]) => pine({ x, y, scale, color: '#3f7f94', snow: '#f4f9ff' })), igloo({ x: 520, y: 660, scale: 0.88 }),
   scatter({ count: 60, area: [0, 200, 1920, 1060], seed: 8, scale: [2.5, 6] }, ({ x, y, scale }) => circle(x, y, scale, '#ffffff', { opacity: 0.75 })),
   repeat(3, (i) => ellipse(30 + i * 130, 1090 + i * 8, 130, 64 - i * 8, '#f0f6ff')),
+  standingRoom([[260, 1000], [720, 1030], [1130, 930]]),
 );

@@ -2,6 +2,7 @@
 import {
   blob, bubble, circle, discs, ellipse, hill, leaf, limb, mist, painted, patches, path, pebbles, placed, repeat, rock, scatter, shaded, sky, stroke, sunbeams, svg,
 } from '../../kit/landscape.mjs';
+import { standingRoom } from './standingRoom.mjs';
 
 function wreck(at) {
   const hull = (fill) => path('M-260 -170H-150L-140 -120H150L180 -160H300Q250 0 150 10H-180Q-250 -40 -260 -170Z', fill);
@@ -41,4 +42,5 @@ export default svg(
   sponges({ x: 1830, y: 850, scale: 1.1, color: '#c08af5' }), rock({ x: 1820, y: 990, scale: 1.8, color: '#7f7fc4', mirror: true }), staghorn({ x: 1660, y: 1010, scale: 0.95, color: '#ff8f5c', mirror: true }),
   brainCoral({ x: 1850, y: 1080, scale: 1.2, color: '#ffd45e' }), anemone({ x: 1700, y: 1080, color: '#5cdcd0' }), seagrass({ x: 560, y: 920, scale: 0.7 }), seagrass({ x: 1330, y: 1070 }), seagrass({ x: 1480, y: 920, scale: 0.6 }),
   [[250, 560, 0.6], [226, 470, 0.9], [262, 370, 0.5], [200, 200, 1.2], [1730, 440, 0.6], [1760, 340, 1], [1724, 260, 0.5], [960, 90, 0.7]].map(([x, y, scale]) => bubble({ x, y, scale })),
+  standingRoom([[1020, 1030]]),
 );

@@ -3,6 +3,7 @@ import {
   blob, branch, discs, ellipse, farBird, hill, limb, mist, painted, patches, path, pebbles, placed, pond, reeds, repeat, ripples, rock, shadow, sky, stroke, sun, svg, tuft, tufts,
   vertical, wisp,
 } from '../../kit/landscape.mjs';
+import { standingRoom } from './standingRoom.mjs';
 
 const BARK = '#8a5236';
 
@@ -44,4 +45,5 @@ export default svg(
   pond(WATERHOLE, { bank: '#cf9858', colors: ['#a8e2e0', '#4ab0d4'] }, ellipse(170, 905, 100, 12, '#fff1b8', { opacity: 0.7 }), ripples({ count: 6, area: [20, 950, 400, 1070] })),
   reeds({ x: 50, y: 880, scale: 0.85, color: '#7f9c3c' }), pebbles({ count: 6, area: [740, 1020, 1100, 1066], color: '#c98a58' }), acacia(),
   [[1700, 2.6], [1800, 3.4], [1890, 2.8]].map(([x, scale], i) => tuft({ x, y: 1090, scale, color: i % 2 ? '#7a8a30' : '#969634' })),
+  standingRoom([[480, 945], [940, 930], [1400, 1020]]),
 );

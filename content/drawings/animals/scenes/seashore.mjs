@@ -2,6 +2,7 @@
 import {
   circle, cloud, curve, ellipse, farBird, glow, hill, painted, palm, patches, path, pebbles, placed, rect, repeat, ripples, rock, shadow, sky, softPolygon, stroke, sun, svg, swell, tuft, vertical,
 } from '../../kit/landscape.mjs';
+import { standingRoom } from './standingRoom.mjs';
 
 const HORIZON = 450;
 const TIDELINE = [[-20, 690], [240, 740], [520, 790], [820, 775], [1120, 820], [1440, 795], [1700, 830], [1940, 800]];
@@ -46,4 +47,5 @@ export default svg(
   patches({ count: 10, area: [0, 900, 1920, 1060], color: '#e6b868', seed: 5 }), pebbles({ count: 16, area: [60, 880, 1880, 1070], color: '#e6c08a', scale: [0.4, 0.8] }),
   palm({ x: 110, y: 900, scale: 1.36, turn: -5 }), [[50, 1.7], [180, 1.3]].map(([x, scale]) => tuft({ x, y: 920, scale, color: '#7cb84c' })), sandcastle({ x: 1730, y: 1020, scale: 1.05 }),
   scallop({ x: 180, y: 1030, turn: -14, color: '#ffa8b8' }), scallop({ x: 940, y: 1046, turn: 18, scale: 0.8, color: '#c6a6ff' }), scallop({ x: 1530, y: 1050, scale: 0.7, color: '#ffb880' }),
+  standingRoom([[520, 1040], [1200, 1045]]),
 );
