@@ -54,5 +54,5 @@ vec4 Pass2()
     // The upper edge casts a shadow, as if the shape were cut into the picture.
     float shade = 1.0 - texture(_FieldTex, Uv + _ShadeOffset.xy).g;
     vec4 fill = vec4(mix(_FillColor.rgb, _LineColor.rgb, 0.16 * shade), _FillColor.a);
-    return mix(outside, Premultiplied(fill), smoothstep(0.2, 0.8, Silhouette(InSprite())));
+    return mix(outside, Premultiplied(fill), smoothstep(0.1, 0.55, Silhouette(InSprite())));
 }

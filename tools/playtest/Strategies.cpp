@@ -7,7 +7,7 @@ void GeneralStrategy(CelebrationPlayer& player)
     // The hand comes back only after some seconds without a touch, so the stage is rubbed now and then, not every turn.
     constexpr int TurnsBetweenRubs = 8;
     if (player.TapPiece())
-        player.Wait(0.25s);
+        player.Wait(1s);
     else if (player.Turn() % TurnsBetweenRubs == TurnsBetweenRubs - 1)
         player.ScrubStage();
     else
