@@ -35,8 +35,8 @@ export const rope = svg(16, 48, rect(1, 0, 14, 48, 0, '#f0d9a4'), repeat(4, (i) 
 
 export const jar = svg(
   260, 340,
-  path('M66 50H194V76Q244 96 244 150V280Q244 330 194 330H66Q16 330 16 280V150Q16 96 66 76Z', '#d4f4ff', { fillOpacity: 0.55, stroke: '#ffffff', strokeWidth: 10, strokeLinejoin: 'round' }),
-  ellipse(130, 298, 92, 18, '#8fd4f0', { opacity: 0.6 }), stroke('M44 250V156Q44 126 66 112', '#ffffff', 13), ellipse(130, 42, 82, 24, '#7cc4e4', { stroke: '#ffffff', strokeWidth: 13 }),
+  path('M66 50H194V76Q244 96 244 150V280Q244 330 194 330H66Q16 330 16 280V150Q16 96 66 76Z', '#d4f4ff', { fillOpacity: 0.7, stroke: '#3d9fec', strokeWidth: 10, strokeLinejoin: 'round' }),
+  ellipse(130, 298, 92, 18, '#8fd4f0', { opacity: 0.6 }), stroke('M44 250V156Q44 126 66 112', '#ffffff', 13), ellipse(130, 42, 82, 24, '#8fd4f0', { stroke: '#2b86d4', strokeWidth: 13 }),
   stroke('M64 78Q130 98 196 78', '#f0544f', 12), stroke('M170 80q30 10 26 44M170 80q-4 26 -18 40', '#f0544f', 9),
 );
 

@@ -1,0 +1,170 @@
+// The three games that are played with balloon pieces: floating, leaf and catch.
+#include "celebrations/CelebrationBalloon.h"
+#include "support/MiniGame.h"
+
+namespace {
+
+class BalloonGame : public MiniGame {
+protected:
+    // Those not yet popped, in drawing order.
+    std::vector<CelebrationBalloon*> Pieces() const
+    {
+        auto pieces = Sight::AllActive<CelebrationBalloon>(StageNode());
+        std::erase_if(pieces, [](const CelebrationBalloon* piece) { return piece->IsPopped(); });
+        return pieces;
+    }
+
+    // Pops the lone piece of the first-time hint, and waits for all the others.
+    void AnswerHint()
+    {
+        Wait(6s);
+        ASSERT_EQ(Pieces().size(), 1u);
+        Tap(Pieces().front()->GetNode());
+        Wait(9s);
+    }
+
+    void PopAllBut(std::size_t count)
+    {
+        while (Pieces().size() > count)
+            Pieces().front()->Pop();
+    }
+};
+
+TEST_F(BalloonGame, TheRewardIsInWhicheverPieceIsPoppedLast)
+{
+    for (const std::string name : {"Animals_Balloons", "Animals_Leaves"}) {
+        SCOPED_TRACE(name);
+        Open(name, true);
+        AnswerHint();
+        ASSERT_EQ(Pieces().size(), 9u);
+        PopAllBut(1);
+        Wait(3s);
+        EXPECT_FALSE(IsRevealing());
+        PopAllBut(0);
+        EXPECT_TRUE(IsRevealing());
+        EXPECT_TRUE(EndsWithin(1.7s));
+        Relaunch();
+    }
+}
+
+using Floating = BalloonGame;
+
+TEST_F(Floating, TheSmallBalloonsAreSharedOutAmongTheBigOnes)
+{
+    Adjust("Animals_Bubbles", R"({"_maxBalloons": 8, "_splitCount": 10})");
+    Open("Animals_Bubbles", true);
+    AnswerHint();
+    std::vector<std::size_t> released;
+    for (CelebrationBalloon* big : Pieces()) {
+        const std::size_t others = Pieces().size() - 1;
+        big->Pop();
+        released.push_back(Pieces().size() - others);
+    }
+    EXPECT_EQ(released, (std::vector<std::size_t>{2, 2, 2, 1, 1, 1, 1, 1}));
+    EXPECT_FALSE(IsRevealing());
+}
+
+TEST_F(Floating, TheRewardIsNotLostWhenTheLastBigBalloonHasNoSmallOnesLeft)
+{
+    Adjust("Animals_Bubbles", R"({"_maxBalloons": 3, "_splitCount": 1})");
+    Open("Animals_Bubbles", true);
+    AnswerHint();
+    // Each big balloon and then its small one, which is the newest piece.
+    for (int i = 0; i < 5; ++i)
+        Pieces().back()->Pop();
+    EXPECT_FALSE(IsRevealing());
+    ASSERT_EQ(Pieces().size(), 1u);
+    PopAllBut(0);
+    EXPECT_TRUE(IsRevealing());
+}
+
+using Leaf = BalloonGame;
+
+TEST_F(Leaf, AllLeavesCircleTheSameWayEachOnAWiderRing)
+{
+    Open("Animals_Leaves");
+    AnswerHint();
+    Wait(5s);
+    const auto fromCenter = [](const CelebrationBalloon* leaf) { return (leaf->Position() - Vec2(960, 540)) / Vec2(1.6f, 1); };
+    const auto leaves = Pieces();
+    ASSERT_EQ(leaves.size(), 8u);
+    float turning = 0;
+    for (std::size_t i = 0; i < leaves.size(); ++i) {
+        const Vec2 before = fromCenter(leaves[i]);
+        EXPECT_NEAR(Length(before), 1080 * (0.12f + 0.04f * i), 12);
+        Step(5);
+        turning += Sign(DeltaAngle(Degrees(AngleOf(before)), Degrees(AngleOf(fromCenter(leaves[i])))));
+    }
+    EXPECT_EQ(std::abs(turning), 8);
+}
+
+class Catch : public BalloonGame {
+protected:
+    Node& Catcher() const { return *StageNode().Find("Catcher"); }
+
+    void DragTo(Vec2 at, int pointer = 0)
+    {
+        PressAt({960, 540}, pointer);
+        MoveTo(at, pointer);
+        Wait(0.8s);
+    }
+};
+
+TEST_F(Catch, OnlyTheFirstDraggingFingerMovesTheBasketWhichStaysOnTheGround)
+{
+    Open("Animals_FruitBasket");
+    DragTo({1915, 900});
+    EXPECT_NEAR(Catcher().Position().x, 1920 - 190, 1);
+    EXPECT_NEAR(Catcher().Position().y, 0.14f * 1080, 1);
+    DragTo({400, 300}, 1);
+    ReleaseAt({400, 300}, 1);
+    ReleaseAt({1915, 900});
+    TapAt({400, 300});
+    Wait(0.5s);
+    EXPECT_NEAR(Catcher().Position().x, 1920 - 190, 1);
+}
+
+TEST_F(Catch, AnUntouchedBasketCatchesNothingAndNoFruitIsLost)
+{
+    Open("Animals_FruitBasket");
+    Wait(4.5s);
+    EXPECT_TRUE(Pieces().empty()) << "the first-time hint comes first";
+    Wait(40s);
+    EXPECT_EQ(Pieces().size(), 8u);
+    EXPECT_EQ(Heard(Sound::Pop), 0);
+}
+
+TEST_F(Catch, TheRewardPieceCannotBeCaughtWhileAnotherIsLeft)
+{
+    Adjust("Animals_Snowballs", R"({"_maxPieces": 1, "_grabPoint": [0.08, 0.12]})");
+    Open("Animals_Snowballs", true);
+    ASSERT_TRUE(WaitUntil([&] { return Pieces().size() == 1; }));
+    CelebrationBalloon* plain = Pieces().front();
+    Wait(7s);
+    CelebrationBalloon* withReward = Pieces().front() == plain ? Pieces().back() : Pieces().front();
+    DragTo(withReward->Position());
+    EXPECT_EQ(Pieces().size(), 2u);
+
+    for (const CelebrationBalloon* piece : {plain, withReward}) {
+        EXPECT_FALSE(IsRevealing());
+        MoveTo(piece->Position());
+        Wait(0.5s);
+        EXPECT_TRUE(piece->IsPopped());
+    }
+    EXPECT_TRUE(IsRevealing());
+}
+
+TEST_F(Catch, TheNetHangsFromAboveTheScreenAndGoesBackUp)
+{
+    Open("Animals_CrabScoop");
+    DragTo({600, 10});
+    const Node& rope = *StageNode().Find("Rope");
+    EXPECT_NEAR(Catcher().Position().y, 180, 1);
+    EXPECT_NEAR(rope.Position().y + rope.Size().y, 1100, 1);
+    EXPECT_EQ(rope.SiblingIndex() + 1, Catcher().SiblingIndex());
+    ReleaseAt({600, 10});
+    Wait(1s);
+    EXPECT_NEAR(Catcher().Position().y, 0.7f * 1080, 1);
+}
+
+} // namespace
