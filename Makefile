@@ -25,9 +25,10 @@ test-sanitized: setup-native
 	$(call compile,sanitized)
 	ctest --preset sanitized -j $(JOBS)
 
+# The software renderer's own threads would be reported too.
 test-threads: setup-native
 	$(call compile,thread)
-	build/thread/net-tests --gtest_brief=1
+	LP_NUM_THREADS=0 build/thread/net-tests --gtest_brief=1
 
 test-window: build setup-window
 	xvfb-run -a -s '-screen 0 1280x720x24' tests/window/play.sh build/release/little-scenes

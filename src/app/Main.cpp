@@ -43,7 +43,10 @@ int main(int argc, char** argv)
         RunGame(options, settingsFile);
         return 0;
     } catch (const CLI::ParseError& error) {
-        return app.exit(error);
+        if (error.get_exit_code() == 0)
+            return app.exit(error);
+        Log::Exception(error);
+        return 2;
     } catch (const std::exception& error) {
         Log::Exception(error);
         return 1;
