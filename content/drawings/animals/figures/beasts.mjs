@@ -52,14 +52,14 @@ export function lion() {
 }
 
 export function frog() {
-  const [skin, shade] = ['#7ccb3c', '#56a62e'];
+  const [skin, shade] = ['#27a85c', '#17874c'];
   const foot = (x, side) => [-14, 0, 14].map((spread) => [stroke(`M${x} 170l${spread + side * 5} 10`, shade, 8), circle(x + spread + side * 5, 181, 6, shade)]);
   const haunch = (x, side) => [ellipse(x, 144, 22, 32, shade, { transform: `rotate(${side * 28} ${x} 144)` }), foot(x + side * 6, side)];
   const arm = (x, side) => [limb([[x + side * 6, 124, 17], [x + side * 4, 148, 14], [x, 172, 12]], skin), [-11, 0, 11].map((spread) => [stroke(`M${x} 172l${spread} 10`, skin, 8), circle(x + spread, 183, 5.5, skin)])];
   return figure(
-    haunch(42, -1), haunch(158, 1), ellipse(100, 134, 50, 46, '#6aba34'), ellipse(100, 144, 30, 33, '#eef5ae'), arm(72, -1), arm(128, 1),
-    circle(66, 48, 23, skin), circle(134, 48, 23, skin), ellipse(100, 82, 64, 39, skin), ellipse(100, 56, 14, 6, '#9bdc5c'),
-    roundEye(66, 47, 15), roundEye(134, 47, 15), stroke('M68 88Q100 114 132 88', '#2f6a22', 4), discs([[94, 74, 2], [106, 74, 2]], '#2f6a22'), cheek(54, 88, 9), cheek(146, 88, 9),
+    haunch(42, -1), haunch(158, 1), ellipse(100, 134, 50, 46, '#1f9954'), ellipse(100, 144, 30, 33, '#eef5ae'), arm(72, -1), arm(128, 1),
+    circle(66, 48, 23, skin), circle(134, 48, 23, skin), ellipse(100, 82, 64, 39, skin), ellipse(100, 56, 14, 6, '#5cc880'),
+    roundEye(66, 47, 15), roundEye(134, 47, 15), stroke('M68 88Q100 114 132 88', '#0d5232', 4), discs([[94, 74, 2], [106, 74, 2]], '#0d5232'), cheek(54, 88, 9), cheek(146, 88, 9),
   );
 }
 

@@ -97,7 +97,7 @@ export function dragonfly() {
   const wing = (turn, length, fill) => placed({ x: 76, y: 104, turn }, ellipse(0, -length, 16, length, fill), stroke(`M0 -10V${-length * 1.7}`, '#ffffff', 2.5));
   const tail = repeat(6, (i) => circle(182 - i * 16, 132 - i * 3 - i * i * 0.2, 8.5 + i * 0.7, i % 2 ? '#8a5fe0' : '#a883f0'));
   return figure(
-    wing(-8, 47, '#a5e0fa'), wing(32, 46, '#7fd0f5'), wing(192, 42, '#a5e0fa'), wing(152, 42, '#7fd0f5'), tail, ellipse(74, 106, 25, 17, '#8a5fe0'),
+    wing(-8, 47, '#ffe9f6'), wing(32, 46, '#ffc9ea'), wing(192, 42, '#ffe9f6'), wing(152, 42, '#ffc9ea'), tail, ellipse(74, 106, 25, 17, '#8a5fe0'),
     stroke('M30 82q-4 -12 -12 -14M44 80q2 -12 -2 -18', '#6b45bd', 3), circle(36, 102, 25, '#a883f0'), roundEye(26, 97, 8), roundEye(45, 97, 8), smile(35, 112, 14),
   );
 }
@@ -107,7 +107,7 @@ export function ladybird() {
   const shell = (fill) => path('M62 132C54 52 184 46 188 132Q126 148 62 132Z', fill);
   const spots = discs([[96, 104, 11], [132, 88, 11], [130, 124, 10], [164, 112, 11]], '#4a3a48');
   return figure(
-    wing(8, 38, '#c4ecfd'), wing(44, 42, '#a5e0fa'), stroke('M88 146l-4 20h-8M122 150l2 20h-8M154 144l8 20h-8', '#4a3a48', 6), ellipse(122, 134, 58, 21, '#4a3a48'),
+    wing(8, 38, '#fff6fb'), wing(44, 42, '#ffe9f6'), stroke('M88 146l-4 20h-8M122 150l2 20h-8M154 144l8 20h-8', '#4a3a48', 6), ellipse(122, 134, 58, 21, '#4a3a48'),
     painted(shell, '#f0443f', ellipse(126, 150, 76, 18, '#d12f34'), spots), stroke('M32 90q-2 -18 -14 -24M54 86q4 -16 -2 -28', '#4a3a48', 4), discs([[18, 66, 6], [52, 58, 6]], '#4a3a48'),
     circle(44, 116, 33, '#5c4a5a'), roundEye(31, 110, 10), roundEye(55, 110, 10), smile(43, 129, 17, '#ffffff'),
   );

@@ -8,12 +8,16 @@ struct Fault {
     std::string Value;
 };
 
-using FairyTemplateFaults = MiniGame;
+using TemplateFaults = MiniGame;
 
 // Each of these would crash its game, or leave the child in one that cannot be ended.
-TEST_F(FairyTemplateFaults, AreRefusedByTheNameOfTheField)
+TEST_F(TemplateFaults, AreRefusedByTheNameOfTheField)
 {
     const Fault faults[] = {
+        {"Animals_Clouds", "_tileSprites", "[]"},
+        {"Animals_SandChest", "_toolSprite", "null"},
+        {"Animals_Balloons", "_balloonTemplate", "\"Effects/Pop\""},
+        {"Animals_FruitBasket", "_catcherSprite", "null"},
         {"Fairy_Cauldron", "_spots", "[]"},
         {"Fairy_DragonEgg", "_crackSprites", "[]"},
         {"Fairy_DragonFire", "_lanternSpots", "[]"},
@@ -31,7 +35,7 @@ TEST_F(FairyTemplateFaults, AreRefusedByTheNameOfTheField)
         ExpectLog(complaint);
         Adjust(fault.Template, "{\"" + fault.Field + "\": " + fault.Value + "}");
         Staging::PrepareCelebration(fault.Template);
-        OpenScene("pond");
+        OpenScene(fault.Template.starts_with("Animals") ? "farm" : "pond");
         Player.WinScene();
         EXPECT_TRUE(WaitUntil([&] { return CountInLog(complaint) > 0; }));
         EXPECT_FALSE(Sight::Celebration());
