@@ -204,12 +204,21 @@ void Batcher::Draw()
     for (MaskShape& mask : _masks)
         DrawMask(device, mask);
     device.TargetScreen();
-    if (!_screenIsCovered)
+    if (!CoverCanBeDrawn())
         device.Clear(1);
     for (const Batch& batch : _batches)
         DrawPiece(device, batch.All, {0, 0});
     _masks.clear();
     RenderTexture::TrimTemporaries();
+}
+
+// A picture shows itself to be damaged only when it is decoded.
+bool Batcher::CoverCanBeDrawn() const
+{
+    if (!_screenIsCovered || _batches.empty())
+        return false;
+    Texture* picture = _batches.front().All.State.Picture;
+    return !picture || picture->Prepare();
 }
 
 void Batcher::DrawMask(GraphicsDevice& device, MaskShape& mask)

@@ -65,6 +65,7 @@ private:
     void Place(const Piece& piece);
     bool Overlaps(const Batch& batch, const Rectangle& bounds) const;
     void GatherIndices();
+    bool CoverCanBeDrawn() const;
     void DrawMask(GraphicsDevice& device, MaskShape& mask);
     void DrawPiece(GraphicsDevice& device, const Piece& piece, Vec2 targetOrigin);
 

@@ -1,0 +1,411 @@
+// What real GL draws, read back pixel by pixel. Pictures are written as rows of letters, top row first.
+#include "engine/base/Lists.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/DrawingLayer.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Mask.h"
+#include "engine/canvas/RawImage.h"
+#include "engine/canvas/RectClip.h"
+#include "engine/render/Gpu.h"
+#include "engine/storage/Resources.h"
+#include "support/EngineTest.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+// A dot is the black of an empty screen, a space is transparent, and small letters are half as bright.
+const std::pair<char, Color> Palette[] = {
+    {'.', Color::Black}, {' ', Color::Clear}, {'W', Color::White},       {'R', {1, 0, 0}},    {'G', {0, 1, 0}},
+    {'B', {0, 0, 1}},    {'Y', {1, 1, 0}},    {'w', {0.5f, 0.5f, 0.5f}}, {'r', {0.5f, 0, 0}}, {'h', {1, 1, 1, 0.5f}}};
+
+// The screen is 1920 x 1080 canvas units at a quarter of that in pixels. Tests lay things out on a grid of cells.
+constexpr float Cell = 128;
+constexpr int CellPixels = 32;
+
+Color ColorOf(char letter)
+{
+    return FindIf(Palette, [&](const auto& entry) { return entry.first == letter; })->second;
+}
+
+char LetterAt(const Pixels& pixels, int x, int y)
+{
+    const std::uint8_t* rgba = &pixels.Data.at((y * pixels.Width + x) * 4);
+    const auto* found = FindIf(Palette, [&](const auto& entry) {
+        const auto [r, g, b, a] = entry.second;
+        return std::max({std::abs(r * 255 - rgba[0]), std::abs(g * 255 - rgba[1]), std::abs(b * 255 - rgba[2]),
+                         std::abs(a * 255 - rgba[3])}) <= 4;
+    });
+    return found ? found->first : '?';
+}
+
+// The middle of each cell, from the bottom left corner on.
+Rows LettersOf(const Pixels& pixels, int columns, int rows, int cellPixels)
+{
+    Rows letters(rows);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x)
+            letters[rows - 1 - y] += LetterAt(pixels, x * cellPixels + cellPixels / 2, y * cellPixels + cellPixels / 2);
+    return letters;
+}
+
+Pixels PixelsOf(const Rows& letters, int cellPixels = CellPixels)
+{
+    Pixels pixels{CountOf(letters[0]) * cellPixels, CountOf(letters) * cellPixels};
+    for (int y = pixels.Height - 1; y >= 0; --y)
+        for (int x = 0; x < pixels.Width; ++x) {
+            const Color color = ColorOf(letters[y / cellPixels][x / cellPixels]);
+            for (const float channel : {color.r, color.g, color.b, color.a})
+                pixels.Data.push_back(static_cast<std::uint8_t>(RoundToInt(channel * 255)));
+        }
+    return pixels;
+}
+
+class Capturer final : public Component {
+public:
+    Routine Capture(Ref<RenderTexture> target)
+    {
+        co_await EndOfFrame();
+        Gpu::CaptureScreen(*target);
+    }
+};
+
+class Drawing : public EngineTest {
+protected:
+    Drawing()
+    {
+        UseTempContent();
+        Headless().SetSize(480, 270);
+    }
+
+    Texture& TextureOf(const Rows& letters, int cellPixels = CellPixels)
+    {
+        return *_textures.emplace_back(Texture::FromPixels("Test", PixelsOf(letters, cellPixels), {.Mipmaps = true}));
+    }
+
+    // The sprite lies in an atlas, amid yellow that must never show. One of its letters is one cell large.
+    Sprite& SpriteOf(const Rows& letters, Vec4 borderCells = Vec4(0))
+    {
+        Rows atlas(letters.size() + 2, std::string(letters[0].size() + 3, 'Y'));
+        for (std::size_t row = 0; row < letters.size(); ++row)
+            atlas[row + 1].replace(2, letters[row].size(), letters[row]);
+        const Vec2 min = Vec2(2, 1) * float{CellPixels};
+        const Vec2 size = Vec2(letters[0].size(), letters.size()) * float{CellPixels};
+        return *_sprites.emplace_back(std::make_unique<Sprite>("Test", TextureOf(atlas),
+                                                               Rectangle::FromCorners(min, min + size), Vec2(0.5f),
+                                                               CellPixels / Cell, borderCells * float{CellPixels}));
+    }
+
+    // In cells from the parent's bottom left.
+    static Node& Place(Node& parent, Rectangle cells)
+    {
+        Node& node = parent.CreateChild("Test");
+        node.SetAnchor({0, 0});
+        node.SetOffsets(cells.Min() * Cell, cells.Max() * Cell);
+        return node;
+    }
+
+    static Image& Show(Node& parent, Rectangle cells, Ref<Sprite> sprite)
+    {
+        auto& image = Place(parent, cells).Add<Image>();
+        image.SetSprite(sprite);
+        return image;
+    }
+
+    static Image& Fill(Node& parent, Rectangle cells, char letter)
+    {
+        Image& image = Show(parent, cells, nullptr);
+        image.SetColor(ColorOf(letter));
+        return image;
+    }
+
+    // LITTLE_SCENES_PICTURES names a folder that takes what was drawn, for a person to look at.
+    void ExpectScreen(const Rows& expected)
+    {
+        const Pixels screen = Screenshot();
+        EXPECT_EQ(LettersOf(screen, CountOf(expected[0]), CountOf(expected), CellPixels), expected);
+        if (const char* folder = std::getenv("LITTLE_SCENES_PICTURES"))
+            std::ofstream(fmt::format("{}/{}-{}.png", folder,
+                                      testing::UnitTest::GetInstance()->current_test_info()->name(),
+                                      Headless().PictureCount()))
+                << AsText(screen.EncodePng());
+    }
+
+    int CountDrawCalls()
+    {
+        const std::int64_t before = Gpu::DrawCallCount();
+        Screenshot();
+        return static_cast<int>(Gpu::DrawCallCount() - before);
+    }
+
+    // Each sprite is a whole texture of one cell.
+    void ListSprites(std::initializer_list<std::string> files)
+    {
+        std::string textures;
+        std::string sprites;
+        for (const std::string& file : files) {
+            textures += fmt::format(R"(,"{0}": {{"width": {1}, "height": {1}}})", file, CellPixels);
+            sprites += fmt::format(R"(,"{0}": {{"texture": "{0}", "rect": [0, 0, {1}, {1}]}})", file, CellPixels);
+        }
+        WriteContent("sprites.json",
+                     R"({"textures": {)" + textures.substr(1) + R"(}, "sprites": {)" + sprites.substr(1) + "}}");
+    }
+
+private:
+    std::vector<std::unique_ptr<Texture>> _textures;
+    std::vector<std::unique_ptr<Sprite>> _sprites;
+};
+
+TEST_F(Drawing, PicturesStandUprightAndTurnCounterClockwise)
+{
+    Sprite& sprite = SpriteOf({"RG", "BW"});
+    Show(Root(), {0, 0, 2, 2}, sprite);
+    Show(Root(), {2, 0, 2, 2}, sprite).GetNode().SetRotation(90);
+    Show(Root(), {4, 0, 2, 2}, sprite).GetNode().SetScale({-1, 1});
+    Show(Root(), {6, 0, 4, 2}, sprite).SetPreserveAspect(true);
+    auto& flipped = Place(Root(), {10, 0, 2, 2}).Add<RawImage>();
+    flipped.SetTexture(TextureOf({"RG", "BW"}));
+    flipped.SetUvRect({0, 1, 1, -1});
+
+    ExpectScreen({"............", //
+                  "RGGWGR.RG.BW", //
+                  "BWRBWB.BW.RG"});
+}
+
+TEST_F(Drawing, SlicesKeepTheirBordersAndShrinkThemWhereTheyDoNotFit)
+{
+    Sprite& sprite = SpriteOf({"RGB", "GWG", "BGR"}, Vec4(1));
+    Show(Root(), {0, 0, 5, 4}, sprite).SetType(ImageType::Sliced);
+    Image& narrow = Show(Root(), {6, 0, 2, 4}, sprite);
+    narrow.SetType(ImageType::Sliced);
+    narrow.SetPixelsPerUnitMultiplier(0.5f);
+
+    ExpectScreen({"RGGGB.RB.", //
+                  "GWWWG.RB.", //
+                  "GWWWG.BR.", //
+                  "BGGGR.BR."});
+}
+
+TEST_F(Drawing, TilesRepeatFromTheBottomLeftAndHaveNoSeams)
+{
+    Show(Root(), {0, 0, 5, 3}, SpriteOf({"RG", "BW"})).SetType(ImageType::Tiled);
+    Image& plain = Show(Root(), {6, 0, 5, 3}, SpriteOf({"B"}));
+    plain.SetType(ImageType::Tiled);
+    plain.SetPixelsPerUnitMultiplier(0.7f);
+
+    ExpectScreen({"BWBWB.BBBBB.", //
+                  "RGRGR.BBBBB.", //
+                  "BWBWB.BBBBB."});
+    const Pixels screen = Screenshot();
+    for (int x = 6 * CellPixels; x < 11 * CellPixels; ++x)
+        ASSERT_EQ(LetterAt(screen, x, 50), 'B') << x;
+}
+
+TEST_F(Drawing, FillsUncoverThePictureFromTheirOrigin)
+{
+    const struct {
+        FillMethod Method;
+        FillOrigin Origin;
+        bool Clockwise;
+        float Amount;
+        Rows Expected;
+    } cases[] = {
+        {FillMethod::Horizontal, FillOrigin::Left, true, 0.75f, {"RRG.", "BBW."}},
+        {FillMethod::Horizontal, FillOrigin::Right, true, 0.25f, {"...G", "...W"}},
+        {FillMethod::Radial, FillOrigin::Top, true, 0.125f, {"..G.", "...."}},
+        {FillMethod::Radial, FillOrigin::Top, false, 0.375f, {"RR..", "B..."}},
+        {FillMethod::Radial, FillOrigin::Bottom, true, 0.75f, {"RRGG", "BB.."}},
+        {FillMethod::Radial, FillOrigin::Left, true, 0.25f, {"RR..", "...."}},
+        {FillMethod::Radial, FillOrigin::Right, true, 0.95f, {"RRGG", "BBWW"}},
+        {FillMethod::Radial, FillOrigin::Right, true, 0, {"....", "...."}},
+    };
+    Image& image = Show(Root(), {0, 0, 4, 2}, SpriteOf({"RG", "BW"}));
+    for (const auto& each : cases) {
+        image.SetFill(each.Method, each.Origin, each.Clockwise);
+        image.SetFillAmount(each.Amount);
+        ExpectScreen(each.Expected);
+    }
+}
+
+TEST_F(Drawing, EveryKindOfAlphaMultipliesAndADisabledLayerHidesItsSubtree)
+{
+    Show(Root(), {0, 0, 1, 1}, SpriteOf({"h"}));
+    Fill(Root(), {1, 0, 1, 1}, 'W').SetAlpha(0.5f);
+    Fill(Root(), {2, 0, 1, 1}, 'R').SetRenderAlpha(0.5f);
+    Node& group = Place(Root(), {3, 0, 1, 1});
+    group.Add<CanvasGroup>().SetAlpha(0.8f);
+    Fill(group, {0, 0, 1, 1}, 'W').GetNode().Add<CanvasGroup>().SetAlpha(0.625f);
+    Node& layer = Place(Root(), {4, 0, 1, 1});
+    layer.Add<DrawingLayer>().SetEnabled(false);
+    Fill(layer, {0, 0, 1, 1}, 'W');
+
+    ExpectScreen({"wwrw."});
+}
+
+TEST_F(Drawing, AnEnlargedEdgeHasNoDarkFringeAndAShrunkenPatternDoesNotFlicker)
+{
+    Fill(Root(), {0, 0, 8, 1}, 'W');
+    Place(Root(), {0, 0, 8, 1}).Add<RawImage>().SetTexture(TextureOf({"W "}, 1));
+    std::string stripes;
+    while (stripes.size() < 256)
+        stripes += "WW..";
+    Place(Root(), {8, 0, 1, 1}).Add<RawImage>().SetTexture(TextureOf(Rows(256, stripes.substr(1) + "W"), 1));
+
+    ExpectScreen({"WWWWWWWWw"});
+}
+
+TEST_F(Drawing, ClipsNestAndEndWithTheirSubtree)
+{
+    Node& outer = Place(Root(), {1, 1, 3, 2});
+    outer.Add<RectClip>();
+    Fill(outer, {-5, -5, 20, 20}, 'R');
+    Node& inner = Place(outer, {2, 1, 4, 4});
+    inner.Add<RectClip>();
+    Fill(inner, {-5, -5, 20, 20}, 'G');
+    Fill(Root(), {5, 0, 1, 1}, 'B');
+
+    ExpectScreen({"......", //
+                  ".RRG..", //
+                  ".RRR..", //
+                  ".....B"});
+}
+
+TEST_F(Drawing, MasksTakeTheShapeOfTheirPictureAndNest)
+{
+    Node& outer = Show(Root(), {1, 1, 4, 3}, SpriteOf({" WWW", "WWWh", "W WW"})).GetNode();
+    auto& mask = outer.Add<Mask>();
+    mask.SetShowGraphic(false);
+    Fill(outer, {1, -5, 20, 20}, 'R');
+    Node& inner = Show(outer, {1, -1, 2, 3}, SpriteOf({"W ", "WW", "WW"})).GetNode();
+    inner.Add<Mask>();
+    Fill(inner, {-5, -5, 20, 20}, 'G');
+    Fill(Root(), {5, 0, 1, 1}, 'B');
+
+    ExpectScreen({"..RRR.", //
+                  "..GRr.", //
+                  "...GR.", //
+                  ".....B"});
+
+    mask.SetShowGraphic(true);
+    outer.Move({-Cell, -Cell});
+    outer.Child(0).SetActive(false);
+    ExpectScreen({".WWW..", //
+                  "WGWw..", //
+                  "W.GW.B"});
+}
+
+TEST_F(Drawing, PicturesOfOneTextureShareACallUnlessThatWouldChangeTheirOrder)
+{
+    Sprite& red = SpriteOf({"R", " "});
+    Sprite& green = SpriteOf({"G", " "});
+    for (float x = 0; x < 6; x += 2) {
+        Show(Root(), {x, 0, 2, 2}, red);
+        Show(Root(), {x + 1, 0, 1, 2}, green);
+    }
+    Fill(Root(), {0, 0, 9, 9}, ' ');
+    Fill(Root(), {-3, 0, 2, 2}, 'W');
+    EXPECT_EQ(CountDrawCalls(), 2);
+
+    Show(Root(), {3, 0, 1, 2}, red);
+    ExpectScreen({"RGRRRG", "......"});
+}
+
+TEST_F(Drawing, WhatLiesBeneathIsSkippedOnlyWhileTheCoverHidesAllOfIt)
+{
+    Show(Root(), {0, 0, 1, 1}, SpriteOf({"W"}));
+    Image& cover = Fill(Root(), {0, 0, 15, 9}, '.');
+    EXPECT_EQ(CountDrawCalls(), 1);
+
+    cover.SetRenderAlpha(0.5f);
+    ExpectScreen({"w."});
+    cover.SetRenderAlpha(1);
+    cover.GetNode().Move({Cell, 0});
+    ExpectScreen({"W."});
+    cover.GetNode().Move({-Cell, 0});
+    cover.SetSprite(SpriteOf({" "}));
+    ExpectScreen({"W."});
+}
+
+TEST_F(Drawing, ACaptureIsUprightAndCopiesThroughAMaterialsPasses)
+{
+    WriteContent("Shaders/Test.glsl", R"(uniform vec4 _Filter;
+        vec4 Pass0() { return texture(_MainTex, Uv) * _Filter; }
+        vec4 Pass1() { return texture(_MainTex, Uv + vec2(_MainTex_TexelSize.x * 32.0, 0.0)); })");
+    WriteContent("Materials/Test.json", R"({"shader": "Test", "properties": {"_Filter": "#ffff00"}})");
+    Node& picture = Show(Root(), {0, 0, 2, 2}, SpriteOf({"RG", "BW"})).GetNode();
+    RenderTexture captured("Captured", 480, 270);
+    auto& capturer = Root().CreateChild("Capturer").Add<Capturer>();
+    capturer.StartRoutine(capturer.Capture(captured));
+    Step(3);
+    EXPECT_EQ(Headless().PictureCount(), 1);
+    EXPECT_EQ(LettersOf(captured.ReadPixels(), 3, 2, CellPixels), (Rows{"RG.", "BW."}));
+
+    const RenderTexture::Temporary half = RenderTexture::GetTemporary(240, 135);
+    Gpu::Blit(captured, *half, Material::Load("Test").Get(), 1);
+    EXPECT_EQ(LettersOf(half->ReadPixels(), 3, 2, CellPixels / 2), (Rows{"G..", "W.."}));
+
+    Gpu::Blit(captured, *half, Material::Load("Test").Get(), 0);
+    picture.Destroy();
+    Place(Root(), {1, 0, 15, 1080 / Cell}).Add<RawImage>().SetTexture(*half);
+    ExpectScreen({".RG.", "..Y."});
+}
+
+TEST_F(Drawing, ADistanceFieldIsCutAtOneHalfAndFollowsItsUpdates)
+{
+    const auto field = Texture::CreateAlpha("Field", 3, 2);
+    auto& image = Place(Root(), {0, 0, 3, 2}).Add<RawImage>();
+    image.SetTexture(*field);
+    image.SetMaterial(Material::DistanceField());
+    image.SetColor(ColorOf('G'));
+    field->UpdateAlpha(0, 0, 2, 1, Bytes{160, 100});
+    ExpectScreen({"...", "G.."});
+
+    field->UpdateAlpha(2, 1, 1, 1, Bytes{160});
+    ExpectScreen({"..G", "G.."});
+    EXPECT_THROW(field->UpdateAlpha(2, 1, 2, 1, Bytes{1, 2}), std::invalid_argument);
+}
+
+TEST_F(Drawing, ASpriteIsDecodedWhenItIsDrawnAndLetGoWhileNothingShowsIt)
+{
+    ListSprites({"shown.png", "hidden.png"});
+    WriteContent("shown.png", AsText(PixelsOf({"R"}).EncodePng()));
+    WriteContent("hidden.png", AsText(PixelsOf({"G"}).EncodePng()));
+    Show(Root(), {0, 0, 1, 1}, Sprite::Load("shown.png"));
+    Node& hidden = Show(Root(), {1, 0, 1, 1}, Sprite::Load("hidden.png")).GetNode();
+    EXPECT_FALSE(Texture::Load("shown.png")->IsOnGpu());
+    ExpectScreen({"RG"});
+
+    hidden.SetActive(false);
+    Resources::UnloadUnused();
+    EXPECT_TRUE(Texture::Load("shown.png")->IsOnGpu());
+    EXPECT_FALSE(Texture::Load("hidden.png")->IsOnGpu());
+    hidden.SetActive(true);
+    ExpectScreen({"RG"});
+}
+
+TEST_F(Drawing, ADamagedPictureOrShaderWarnsOnceAndDrawsNothing)
+{
+    ListSprites({"cut.png", "missing.jpg"});
+    WriteContent("cut.png", AsText(PixelsOf({"R"}).EncodePng()).substr(0, 60));
+    WriteContent("Shaders/Cut.glsl", "vec4 Pass0() { return");
+    const auto material = Material::FromShader("Cut");
+    Fill(Root(), {0, 0, 3, 1}, 'B');
+    ExpectScreen({"BBB"});
+
+    Root().Child(0).Get<Image>().SetColor(ColorOf('G'));
+    Show(Root(), {0, 0, 15, 9}, Sprite::Load("missing.jpg"));
+    Show(Root(), {0, 0, 1, 1}, Sprite::Load("cut.png"));
+    Fill(Root(), {1, 0, 1, 1}, 'W').SetMaterial(*material);
+    // The cover is found to be missing only once what it would hide has been skipped. The last frame must not show.
+    ExpectScreen({"..."});
+    ExpectScreen({"GGG"});
+    for (const char* text : {"cut.png", "missing.jpg", "shader Cut"}) {
+        ExpectLog(text);
+        EXPECT_EQ(CountInLog(text), 1) << text;
+    }
+}
+
+} // namespace
