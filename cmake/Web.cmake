@@ -1,4 +1,4 @@
-# The portable code, compiled with Emscripten.
+# The game compiled with Emscripten, and the folder of static files that is made from it.
 
 # The system's include folder as a whole would hide Emscripten's own C library, so only these are linked in.
 set(library_headers ${CMAKE_BINARY_DIR}/include)
@@ -16,3 +16,16 @@ target_compile_options(engine PUBLIC -fwasm-exceptions -Wno-deprecated-experimen
 
 add_library(game STATIC ${game_sources})
 target_link_libraries(game PUBLIC engine)
+
+add_executable(little-scenes src/app/WebMain.cpp)
+target_link_libraries(little-scenes PRIVATE game)
+target_link_options(little-scenes PRIVATE
+    -fwasm-exceptions --bind -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_ES6=1 -sALLOW_MEMORY_GROWTH=1
+    -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=FS,GL)
+
+add_custom_target(site ALL
+    COMMAND node tools/web/site.mjs ${CMAKE_BINARY_DIR} build/web
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMENT "Gathering the site"
+    VERBATIM)
+add_dependencies(site little-scenes content)

@@ -1,0 +1,45 @@
+const key = 'little-scenes.preferences';
+
+// The preferences' text in local storage. Where the browser refuses that, the text lasts as long as the page.
+// Nothing here throws, because the program cannot catch a script's exception.
+export class PreferenceStore {
+  #unsaved = null;
+  #isUnreadable = false;
+
+  // Null when there is no text.
+  read() {
+    try {
+      return this.#unsaved ?? localStorage.getItem(key);
+    } catch {
+      this.#isUnreadable = true;
+      return null;
+    }
+  }
+
+  // False when the text was not stored.
+  write(text) {
+    this.#unsaved = text;
+    // What could not be read must not be written over.
+    if (this.#isUnreadable) return false;
+    try {
+      localStorage.setItem(key, text);
+      this.#unsaved = null;
+      return true;
+    } catch {
+      return false;
+    }
+  }
+
+  // The key that the text was moved to, or null when it could not be moved.
+  keepAside() {
+    try {
+      let aside = `${key}.damaged`;
+      for (let number = 2; localStorage.getItem(aside) !== null; ++number) aside = `${key}.damaged-${number}`;
+      localStorage.setItem(aside, localStorage.getItem(key));
+      localStorage.removeItem(key);
+      return aside;
+    } catch {
+      return null;
+    }
+  }
+}

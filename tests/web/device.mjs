@@ -1,0 +1,145 @@
+// A phone in Chromium. It looks at the game through the description of its nodes, and acts by touch alone.
+import assert from 'node:assert/strict';
+import { execSync } from 'node:child_process';
+import { after, before } from 'node:test';
+import { chromium } from 'playwright-core';
+import { inProject } from '../../tools/content/lib/command.mjs';
+import { serve } from '../../tools/web/server.mjs';
+
+export const site = inProject('build/web');
+export const preferencesKey = 'little-scenes.preferences';
+// Only a failing test waits this long.
+const patienceMs = 120_000;
+// Small, because without a GPU every pixel costs time.
+const smallPhone = { viewport: { width: 400, height: 225 }, deviceScaleFactor: 1, locale: 'en-US' };
+
+let browser;
+let server;
+
+before(async () => {
+  server = await serve(site, 0, '127.0.0.1');
+  browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM ?? String(execSync('command -v chromium')).trim(),
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=document-user-activation-required'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// The node and all below it, in drawing order.
+export const below = (node) => [node, ...node.children.flatMap(below)];
+
+export class Device {
+  // The console's errors and the exceptions that nobody caught.
+  errors = [];
+  warnings = [];
+  address = `http://127.0.0.1:${server.address().port}/`;
+
+  // It is put away when the test ends, which fails if an error is left.
+  static async take(test, options = {}) {
+    const device = new Device();
+    const context = await browser.newContext({ ...smallPhone, isMobile: true, hasTouch: true, ...options });
+    context.setDefaultTimeout(patienceMs);
+    device.page = await context.newPage();
+    device.devTools = await context.newCDPSession(device.page);
+    device.page.on('pageerror', (error) => device.errors.push(String(error.stack)));
+    device.page.on('console', (message) => {
+      // Chromium reports the misuse of WebGL as a mere warning.
+      if (message.type() === 'error' || /INVALID_/.test(message.text())) device.errors.push(message.text());
+      else if (message.type() === 'warning') device.warnings.push(message.text());
+    });
+    test.after(async () => {
+      await context.close();
+      assert.deepEqual(device.errors, []);
+    });
+    return device;
+  }
+
+  async open() {
+    await this.page.goto(this.address);
+    await this.awaitMenu();
+  }
+
+  async awaitMenu() {
+    await this.page.locator('#cover').waitFor({ state: 'hidden' });
+    await this.find('UICarousel');
+  }
+
+  async nodes() {
+    const root = await this.page.evaluate(() => JSON.stringify(window.describeGame?.() ?? null)).then(JSON.parse);
+    return root ? below(root) : [];
+  }
+
+  // By name or by the type of a component.
+  async all(kind) {
+    return (await this.nodes()).filter((node) => node.name === kind || node.types.includes(kind));
+  }
+
+  async shows(kind) {
+    return (await this.all(kind)).length > 0;
+  }
+
+  // The topmost one, once there is one.
+  find(kind, test = () => true) {
+    return this.until(kind, async () => (await this.all(kind)).findLast(test));
+  }
+
+  async until(what, condition) {
+    for (const deadline = Date.now() + patienceMs; Date.now() < deadline; await this.frames(2)) {
+      const result = await condition();
+      if (result) return result;
+    }
+    assert.fail(`Waited in vain for ${what}. ${this.errors.join('\n')}`);
+  }
+
+  frames(count) {
+    return this.page.evaluate(async (left) => {
+      while (left--) await new Promise(requestAnimationFrame);
+    }, count);
+  }
+
+  // Places are fractions of the screen, as in the description. Each place is one finger's.
+  async touch(type, places) {
+    const { width, height } = this.page.viewportSize();
+    const touchPoints = places.map(({ x, y }, id) => ({ x: x * width, y: y * height, id }));
+    await this.devTools.send('Input.dispatchTouchEvent', { type, touchPoints });
+    await this.frames(2);
+  }
+
+  async tap(place) {
+    await this.touch('touchStart', [place]);
+    await this.touch('touchEnd', []);
+  }
+
+  // Waits until the button has stopped flying in.
+  async press(kind) {
+    let last;
+    await this.tap(await this.find(kind, (node) => {
+      if (!node.pressable) return false;
+      const isStill = last && Math.hypot(node.x - last.x, node.y - last.y) < 0.005;
+      last = node;
+      return isStill;
+    }));
+  }
+
+  // Puts one finger down for each stroke `{ from, to }`, and moves them all at once. They stay down.
+  async carry(...strokes) {
+    await this.touch('touchStart', strokes.map(({ from }) => from));
+    for (const share of [0.3, 0.7, 1]) {
+      const along = ({ from, to }) => ({ x: from.x + (to.x - from.x) * share, y: from.y + (to.y - from.y) * share });
+      await this.touch('touchMove', strokes.map(along));
+    }
+  }
+
+  async drag(...strokes) {
+    await this.carry(...strokes);
+    await this.touch('touchEnd', []);
+  }
+
+  async preferences() {
+    return JSON.parse(await this.page.evaluate((key) => localStorage.getItem(key), preferencesKey));
+  }
+}

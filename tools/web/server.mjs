@@ -1,0 +1,23 @@
+import fs from 'node:fs/promises';
+import http from 'node:http';
+import path from 'node:path';
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.txt': 'text/plain' };
+
+async function answer(folder, request, response) {
+  try {
+    // Normalising an absolute path drops every step that would leave the folder.
+    const wanted = path.posix.normalize(decodeURIComponent(new URL(request.url, 'http://localhost').pathname));
+    const file = path.join(folder, wanted, wanted.endsWith('/') ? 'index.html' : '');
+    const bytes = await fs.readFile(file);
+    response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream' }).end(bytes);
+  } catch {
+    response.writeHead(404).end('Not found');
+  }
+}
+
+// A plain server of static files, once it listens. Port 0 takes any that is free.
+export function serve(folder, port, host) {
+  const server = http.createServer((request, response) => answer(folder, request, response));
+  return new Promise((resolve, reject) => server.on('error', reject).listen(port, host, () => resolve(server)));
+}

@@ -1,0 +1,72 @@
+// Gathers the static files of the browser version: node tools/web/site.mjs BUILD_FOLDER OUT_FOLDER
+import { createHash } from 'node:crypto';
+import fs from 'node:fs';
+import path from 'node:path';
+import { inProject } from '../content/lib/command.mjs';
+
+const page = inProject('src/engine/platform/web/page');
+const largeFiles = ['little-scenes.wasm', 'content.pack'];
+const scriptLibraries = [
+  { name: 'hashes', from: '@noble/hashes', files: ['hmac.js', 'sha2.js', 'utils.js', '_md.js', '_u64.js'] },
+  { name: 'fflate', from: 'fflate', files: ['esm/browser.js'] },
+];
+// The Debian packages whose code is compiled into the program.
+const compiledLibraries = ['emscripten', 'libfmt-dev', 'libglm-dev', 'libstb-dev', 'nlohmann-json3-dev'];
+
+const read = (...steps) => fs.readFileSync(path.join(...steps));
+
+// Each as [path, bytes], in a fixed order.
+function filesIn(folder, under = '') {
+  return fs.readdirSync(path.join(folder, under)).sort().flatMap((name) => {
+    const file = path.posix.join(under, name);
+    return fs.statSync(path.join(folder, file)).isDirectory() ? filesIn(folder, file) : [[file, read(folder, file)]];
+  });
+}
+
+// page/download.js unpacks it.
+function pack(files) {
+  const list = JSON.stringify(files.map(([name, bytes]) => [name, bytes.length]));
+  return Buffer.concat([Buffer.from(`${list}\n`), ...files.map(([, bytes]) => bytes)]);
+}
+
+function gameFiles(build) {
+  return new Map([
+    ...filesIn(page).filter(([name]) => name.endsWith('.js')),
+    ...scriptLibraries.flatMap(({ name, from, files }) =>
+      files.map((file) => [`vendor/${name}/${path.basename(file)}`, read(inProject('node_modules'), from, file)])),
+    ...['little-scenes.js', 'little-scenes.wasm'].map((name) => [name, read(build, name)]),
+    ['content.pack', pack(filesIn(path.join(build, 'content')))],
+  ]);
+}
+
+function licences(build) {
+  const notices = compiledLibraries.map((name) => [`${name}.txt`, `/usr/share/doc/${name}/copyright`]);
+  for (const [, file] of notices.filter(([, file]) => !fs.existsSync(file)))
+    console.warn(`warning: ${file} is missing, so the site lacks that notice`);
+  return [
+    ...filesIn(path.join(build, 'content/Licences')),
+    ...scriptLibraries.map(({ name, from }) => [`${name}.txt`, read(inProject('node_modules'), from, 'LICENSE')]),
+    ...notices.filter(([, file]) => fs.existsSync(file)).map(([name, file]) => [name, read(file)]),
+  ];
+}
+
+function writeAll(folder, files) {
+  for (const [name, bytes] of files) {
+    fs.mkdirSync(path.dirname(path.join(folder, name)), { recursive: true });
+    fs.writeFileSync(path.join(folder, name), bytes);
+  }
+}
+
+const [build, out] = process.argv.slice(2);
+const game = gameFiles(build);
+// The folder is named after what it holds, so that no cache can mix two versions.
+const folder = `game-${createHash('sha256').update(pack([...game])).digest('hex').slice(0, 12)}`;
+const sizes = Object.fromEntries(largeFiles.map((name) => [name, game.get(name).length]));
+const index = String(read(page, 'index.html')).replace('{{folder}}', folder).replace('{{sizes}}', JSON.stringify(sizes));
+
+fs.rmSync(out, { recursive: true, force: true });
+writeAll(out, [['index.html', index]]);
+writeAll(path.join(out, folder), game);
+writeAll(path.join(out, 'licences'), licences(build));
+const total = [...game.values()].reduce((sum, bytes) => sum + bytes.length, index.length);
+console.log(`site: ${out}, ${(total / 1e6).toFixed(2)} MB to download`);
