@@ -1,3 +1,4 @@
+#include "engine/base/Lists.h"
 #include "engine/canvas/Dropdown.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/FieldValue.h"
@@ -85,10 +86,13 @@ struct DamagedContent : Play, testing::WithParamInterface<bool> {
         gallery.Destroy();
     }
 
+    // One that does without the file: a scene whose picture is damaged does not open, and such an item loses its cell.
     void WinSomeScene(const std::string& damagedFile)
     {
+        const auto isDamaged = [&](const Ref<PuzzleItem>& item) { return damagedFile.ends_with("_" + item->Key()); };
+        const bool spoilsFarm = damagedFile.ends_with("_farm") || AnyOf(Game().Categories()[0]->Items(), isDamaged);
         Player.GoHome();
-        Stage.OpenScene(damagedFile.ends_with("farm") ? "meadow" : "farm");
+        Stage.OpenScene(spoilsFarm ? "moon" : "farm");
         Player.WinScene();
         Player.AwaitAftermath();
         Screenshot();
