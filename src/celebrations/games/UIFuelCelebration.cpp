@@ -1,7 +1,6 @@
 #include "celebrations/games/UIFuelCelebration.h"
 
 #include "celebrations/Driving.h"
-#include "celebrations/Motion.h"
 #include "core/sound/SoundService.h"
 #include "engine/base/Time.h"
 #include "engine/scene/FieldList.h"
@@ -14,14 +13,6 @@ void UIFuelCelebration::ListFields(FieldList& fields)
     fields.Add("_pumpHeight", _pumpHeight);
     fields.Add("_holster", _holster);
     fields.Add("_hoseStart", _hoseStart);
-    fields.Add("_hoseColor", _hoseColor);
-    fields.Add("_hoseWidth", _hoseWidth);
-    fields.Add("_nozzleSprite", _nozzleSprite);
-    fields.Add("_nozzleSize", _nozzleSize);
-    fields.Add("_nozzleTip", _nozzleTip);
-    fields.Add("_nozzleGrip", _nozzleGrip);
-    fields.Add("_nozzleGripAxis", _nozzleGripAxis);
-    fields.Add("_nozzleAngle", _nozzleAngle);
     fields.Add("_carSprites", _carSprites);
     fields.Add("_carSize", _carSize);
     fields.Add("_carCount", _carCount);
@@ -29,20 +20,19 @@ void UIFuelCelebration::ListFields(FieldList& fields)
     fields.Add("_stopX", _stopX);
     fields.Add("_tank", _tank);
     fields.Add("_carSpeed", _carSpeed);
+    _nozzle.ListFields(fields);
     fields.Add("_barSprite", _barSprite);
     fields.Add("_barSize", _barSize);
     fields.Add("_barBackColor", _barBackColor);
     fields.Add("_barFillColor", _barFillColor);
     fields.Add("_fillTime", _fillTime);
-    fields.Add("_dropSprite", _dropSprite);
-    fields.Add("_dropColor", _dropColor);
     fields.Add("_honkEffectTemplate", _honkEffectTemplate);
 }
 
 void UIFuelCelebration::OnInit()
 {
     Require(_pumpSprite, "_pumpSprite");
-    Require(_nozzleSprite, "_nozzleSprite");
+    Require(_nozzle.HasPicture(), "_nozzleSprite", "a picture");
     Require(_carSprites, "_carSprites");
     Require(_honkEffectTemplate, "_honkEffectTemplate");
     RequirePositive(_carSpeed, "_carSpeed");
@@ -55,7 +45,7 @@ void UIFuelCelebration::OnInit()
 void UIFuelCelebration::ReleaseAll()
 {
     HideTapHint();
-    _drops.ReleaseAll();
+    _nozzle.ReleaseAll();
     VehicleCelebration::ReleaseAll();
 }
 
@@ -71,11 +61,7 @@ void UIFuelCelebration::BuildStation()
     _barFill->SetFill(FillMethod::Horizontal, FillOrigin::Left);
     _hintAnchor = MakeAnchor({});
 
-    _hose.Build(GetNode(), _hoseColor, _hoseWidth);
-    _nozzle = MakeImage("Nozzle", _nozzleSprite, Color::White, Vec2(_nozzleSize), OnPump(_holster)).GetNode();
-    _nozzle->SetScale({-1, 1});
-    _nozzle->SetRotation(_nozzleAngle);
-    UpdateHose(0);
+    _nozzle.Build(GetNode(), OnPump(_hoseStart), OnPump(_holster));
 }
 
 void UIFuelCelebration::OnPointerDown(const PointerEvent& event)
@@ -101,22 +87,8 @@ void UIFuelCelebration::Update()
 {
     const float dt = Time::Delta();
     _idleTime = IsHolding() ? 0 : _idleTime + dt;
-    UpdateHose(dt);
-    _drops.Update(dt);
+    _nozzle.Update(_carAtPump && IsHolding() ? std::optional(TankPoint()) : std::nullopt, dt);
     UpdateSparkles(dt);
-}
-
-void UIFuelCelebration::UpdateHose(float dt)
-{
-    const Vec2 target = _carAtPump && IsHolding() ? NozzleInTank() : OnPump(_holster);
-    _nozzle->SetPosition(Chase(_nozzle->Position(), target, 10, dt));
-
-    // The hose hangs down from the pump and comes up into the grip.
-    const Vec2 start = OnPump(_hoseStart);
-    const Vec2 grip = _nozzle->Position() + NozzleOffset(_nozzleGrip);
-    const float reach = 0.45f * Distance(start, grip) + 30;
-    const Vec2 gripAxis = Rotated(Normalized(_nozzleGripAxis), _nozzleAngle);
-    _hose.Lay({start, start - Vec2(0.2f, 1) * reach, grip + gripAxis * reach, grip});
 }
 
 // The gauge rides above the car, and shows while that stands at the pump.
@@ -160,7 +132,7 @@ Routine UIFuelCelebration::WaitUntilFull()
     _hintAnchor->SetPosition(TankPoint());
     while (_barFill->FillAmount() < 1) {
         co_await NextFrame();
-        if (IsHolding() && Distance(_nozzle->Position(), NozzleInTank()) < 30)
+        if (IsHolding() && Distance(_nozzle.Tip(), TankPoint()) < 30)
             PourFuel(Time::Delta());
         else if (!IsHolding() && IsHintDue(NeedsTapHint()))
             ShowHint(*_hintAnchor, true);
@@ -170,13 +142,7 @@ Routine UIFuelCelebration::WaitUntilFull()
 void UIFuelCelebration::PourFuel(float dt)
 {
     _barFill->SetFillAmount(_barFill->FillAmount() + dt / std::max(_fillTime, 0.1f));
-    if (!Every(DropInterval, _dropTimer, dt))
-        return;
-    const Vec2 tip = _nozzle->Position() + NozzleOffset(_nozzleTip);
-    const float side = Random::Range(18, 28);
-    const Vec2 at = tip + 8.f * Random::InsideUnitCircle();
-    const Vec2 velocity{Random::Range(-30, 30), -Random::Range(120, 220)};
-    _drops.Spawn(GetNode(), _dropSprite, _dropColor, side, at, velocity, tip.y - Random::Range(30, 60));
+    _nozzle.Drip(dt);
 }
 
 void UIFuelCelebration::OnFull()

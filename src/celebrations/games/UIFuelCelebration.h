@@ -1,8 +1,7 @@
 #pragma once
 
 #include "celebrations/Choosing.h"
-#include "celebrations/FallingDrops.h"
-#include "celebrations/Hose.h"
+#include "celebrations/FuelNozzle.h"
 #include "celebrations/VehicleCelebration.h"
 
 // Cars stop at a pump one by one. While a finger is held down anywhere, the nozzle swings over to the tank and fills
@@ -13,7 +12,6 @@ public:
     void ReleaseAll() override;
 
 private:
-    static constexpr float DropInterval = 0.06f;
     static constexpr float FullPause = 0.7f;
 
     void OnInit() override;
@@ -30,14 +28,11 @@ private:
     Routine WaitUntilFull();
     void PourFuel(float dt);
     void OnFull();
-    void UpdateHose(float dt);
 
     Node& Car() const { return _car->GetNode(); }
     bool IsHolding() const { return _pointerId != NoPointer; }
     Vec2 OnPump(Vec2 fraction) const { return _pump->Position() + fraction * _pump->Size(); }
-    Vec2 NozzleOffset(Vec2 offset) const { return Rotated(offset * _nozzleSize, _nozzleAngle); }
     Vec2 TankPoint() const { return Car().Position() + _tank * _carSize; }
-    Vec2 NozzleInTank() const { return TankPoint() - NozzleOffset(_nozzleTip); }
 
     // Places are fractions of the background. Points on a thing are multiples of its size, from its centre.
     Ref<Sprite> _pumpSprite;
@@ -45,14 +40,7 @@ private:
     float _pumpHeight = 0.16f;
     Vec2 _holster{-0.29f, 0.05f};
     Vec2 _hoseStart{-0.27f, -0.12f};
-    Color _hoseColor{0.2f, 0.2f, 0.22f, 1};
-    float _hoseWidth = 14;
-    Ref<Sprite> _nozzleSprite; // it is shown mirrored, and its points are those of the mirrored picture
-    float _nozzleSize = 120;
-    Vec2 _nozzleTip{-0.4f, 0.42f};
-    Vec2 _nozzleGrip{0.42f, -0.42f};
-    Vec2 _nozzleGripAxis{0.65f, -0.76f};
-    float _nozzleAngle = 40;
+    FuelNozzle _nozzle{Color::FromBytes(126, 217, 87)};
     Sprites _carSprites;
     float _carSize = 600;
     int _carCount = 5;
@@ -65,16 +53,10 @@ private:
     Color _barBackColor{0.15f, 0.15f, 0.17f, 0.8f};
     Color _barFillColor = Color::FromBytes(126, 217, 87);
     float _fillTime = 1.4f;
-    Ref<Sprite> _dropSprite;
-    Color _dropColor = Color::FromBytes(126, 217, 87);
     Ref<Template> _honkEffectTemplate;
 
     Rectangle _station;
     Ref<Node> _pump;
-    Hose _hose;
-    Ref<Node> _nozzle;
-    FallingDrops _drops{1400};
-    float _dropTimer = 0;
     Ref<Node> _hintAnchor;
     int _pointerId = NoPointer;
 

@@ -158,7 +158,7 @@ void UIPlanetWakeCelebration::Tick(float dt)
     const bool trailDue = Every(TrailInterval, _trailTimer, dt);
     for (Planet& planet : _planets) {
         if (planet.IsAsleep())
-            Doze(planet);
+            Doze(planet, dt);
         else
             Circle(planet, dt, trailDue);
         for (const auto& dot : planet.Dots)
@@ -173,13 +173,17 @@ void UIPlanetWakeCelebration::TickSun(float dt)
     const float t = Time::Now();
     _sun->Rect().SetScale(1 + 0.04f * std::sin(2 * t) + 0.3f * _blaze);
     _sun->Rect().SetRotation(4 * std::sin(0.8f * t));
-    _rays->Rect().SetRotation(t * (12 + 48 * _blaze));
+    _rays->Rect().SetRotation(_rays->Rect().Rotation() + (12 + 48 * _blaze) * dt);
     _rays->Rect().SetScale(1 + 0.06f * std::sin(3 * t) + 0.5f * _blaze);
     _rays->Image().SetColor(_raysColor.Faded((1 + 0.6f * _blaze) * _sky.Depth()));
 }
 
-void UIPlanetWakeCelebration::Doze(Planet& planet)
+void UIPlanetWakeCelebration::Doze(Planet& planet, float dt)
 {
+    // A tap on a sleeper under the buttons would press one of them, so it drifts on along its orbit.
+    if (HudRect().Grown(_planetSize / 2).Contains(OnOrbit(planet, planet.Angle)))
+        planet.Angle += _orbitSpeed * dt;
+
     const float t = Time::Now();
     Node& rect = planet.Image->Rect();
     rect.SetPosition(OnOrbit(planet, planet.Angle) + Vec2(0, 6 * std::sin(1.1f * t + planet.Phase)));

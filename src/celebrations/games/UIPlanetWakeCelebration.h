@@ -36,7 +36,7 @@ private:
     void LayOut();
     void RefreshHint();
     void TickSun(float dt);
-    void Doze(Planet& planet);
+    void Doze(Planet& planet, float dt);
     void Circle(Planet& planet, float dt, bool trailDue);
     void CircleMoon(Planet& planet, Vec2 around);
     Routine BlazeRoutine();

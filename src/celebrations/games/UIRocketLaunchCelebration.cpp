@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr float DropInterval = 0.06f;
 constexpr float ArrivingLean = 3;
 
 } // namespace
@@ -27,21 +26,12 @@ void UIRocketLaunchCelebration::ListFields(FieldList& fields)
     fields.Add("_liftAcceleration", _liftAcceleration);
     fields.Add("_hoseStart", _hoseStart);
     fields.Add("_holster", _holster);
-    fields.Add("_hoseColor", _hoseColor);
-    fields.Add("_hoseWidth", _hoseWidth);
-    fields.Add("_nozzleSprite", _nozzleSprite);
-    fields.Add("_nozzleSize", _nozzleSize);
-    fields.Add("_nozzleTip", _nozzleTip);
-    fields.Add("_nozzleGrip", _nozzleGrip);
-    fields.Add("_nozzleGripAxis", _nozzleGripAxis);
-    fields.Add("_nozzleAngle", _nozzleAngle);
+    _nozzle.ListFields(fields);
     fields.Add("_barSprite", _barSprite);
     fields.Add("_barSize", _barSize);
     fields.Add("_barBackColor", _barBackColor);
     fields.Add("_barFillColor", _barFillColor);
     fields.Add("_fillTime", _fillTime);
-    fields.Add("_dropSprite", _dropSprite);
-    fields.Add("_dropColor", _dropColor);
     fields.Add("_igniteTime", _igniteTime);
     fields.Add("_flameSprite", _flameSprite);
     fields.Add("_flameColor", _flameColor);
@@ -58,7 +48,7 @@ int UIRocketLaunchCelebration::SecretSlotsNeeded(std::string_view field) const
 
 void UIRocketLaunchCelebration::ReleaseAll()
 {
-    _drops.ReleaseAll();
+    _nozzle.ReleaseAll();
     MagicCelebration::ReleaseAll();
 }
 
@@ -67,10 +57,11 @@ void UIRocketLaunchCelebration::OnStart()
     Require(_rocketSprites, "_rocketSprites");
     Require(_launchEffectTemplate, "_launchEffectTemplate");
 
-    _backdrop = MakeBackdrop("Spaceport");
+    const Rectangle backdrop = MakeBackdrop("Spaceport");
     _fireSparkles = &MakeSparkles(_flameColor);
     _stand = OnStage(_padAt) + Vec2(0, _rocketSize * _nozzleOffset);
     BuildEquipment();
+    _nozzle.Build(GetNode(), backdrop.PointAt(_hoseStart), backdrop.PointAt(_holster));
     _hintAnchor = MakeAnchor(TankPoint());
     BringRocket();
 }
@@ -85,12 +76,6 @@ void UIRocketLaunchCelebration::BuildEquipment()
     _barBack = Place(_barSprite, Color::Clear, Vec2(_barSize.x), barPoint, true);
     _barFill = Place(_barSprite, Color::Clear, Vec2(_barSize.x), barPoint, true);
     _barFill->Image().SetFill(FillMethod::Horizontal, FillOrigin::Left);
-
-    _hose.Build(GetNode(), _hoseColor, _hoseWidth);
-    _nozzle = Place(_nozzleSprite, Color::White, Vec2(_nozzleSize), _backdrop.PointAt(_holster), true);
-    _nozzle->Rect().SetScale({-1, 1});
-    _nozzle->Rect().SetRotation(_nozzleAngle);
-    TickHose(0);
 }
 
 void UIRocketLaunchCelebration::BringRocket()
@@ -98,8 +83,7 @@ void UIRocketLaunchCelebration::BringRocket()
     _rocket = Place(_spritePick.From(_rocketSprites), Color::White, Vec2(_rocketSize), {-_rocketSize, _stand.y});
     _state = RocketState::Arriving;
     _fuel = _ignite = _speed = _puffTimer = 0;
-    BringToFront(_hose.Rect());
-    BringToFront(_nozzle->Rect());
+    _nozzle.BringToFront();
 }
 
 void UIRocketLaunchCelebration::Tick(float dt)
@@ -120,10 +104,10 @@ void UIRocketLaunchCelebration::Tick(float dt)
             break;
         }
     }
-    TickHose(dt);
+    const bool pumping = RocketIs(RocketState::Fueling) && Pressing();
+    _nozzle.Update(pumping ? std::optional(TankPoint()) : std::nullopt, dt);
     TickBar(dt);
     TickFlame();
-    _drops.Update(dt);
     TickPuffs(dt);
 }
 
@@ -141,8 +125,7 @@ void UIRocketLaunchCelebration::Fuel(float dt)
     if (!Pressing())
         return;
     _fuel = Clamp01(_fuel + dt / std::max(_fillTime, 0.1f));
-    if (Every(DropInterval, _dropTimer, dt))
-        SpillDrop();
+    _nozzle.Drip(dt);
     if (_fuel < 1)
         return;
     _state = RocketState::Igniting;
@@ -203,34 +186,11 @@ void UIRocketLaunchCelebration::Climb(float dt)
     }
 }
 
-void UIRocketLaunchCelebration::SpillDrop()
-{
-    const Vec2 tip = _nozzle->Rect().Position() + OnNozzle(_nozzleTip);
-    const float side = Random::Range(18, 28);
-    const Vec2 at = tip + 8.f * Random::InsideUnitCircle();
-    const Vec2 velocity{Random::Range(-30, 30), -Random::Range(120, 220)};
-    _drops.Spawn(GetNode(), _dropSprite, _dropColor, side, at, velocity, tip.y - Random::Range(30, 60));
-}
-
 void UIRocketLaunchCelebration::AddPuff(float scale, Vec2 velocity)
 {
     UIPooledImage& puff = Place(_puffSprite, _smokeColor, Vec2(0.26f * _rocketSize * scale), Exhaust());
     puff.Rect().SetRotation(Random::Range(0, 360));
     _puffs.push_back({puff, Random::Range(0.7f, 1.1f), velocity});
-}
-
-void UIRocketLaunchCelebration::TickHose(float dt)
-{
-    const bool pumping = RocketIs(RocketState::Fueling) && Pressing();
-    const Vec2 target = pumping ? TankPoint() - OnNozzle(_nozzleTip) : _backdrop.PointAt(_holster);
-    Node& nozzle = _nozzle->Rect();
-    nozzle.SetPosition(Chase(nozzle.Position(), target, 10, dt));
-
-    const Vec2 start = _backdrop.PointAt(_hoseStart);
-    const Vec2 grip = nozzle.Position() + OnNozzle(_nozzleGrip);
-    const float slack = 0.45f * Distance(start, grip) + 30;
-    const Vec2 outOfGrip = Rotated(Normalized(_nozzleGripAxis), _nozzleAngle);
-    _hose.Lay({start, start - slack * Vec2(0.2f, 1), grip + slack * outOfGrip, grip});
 }
 
 void UIRocketLaunchCelebration::TickBar(float dt)

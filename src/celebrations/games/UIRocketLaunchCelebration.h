@@ -1,8 +1,7 @@
 #pragma once
 
 #include "celebrations/Choosing.h"
-#include "celebrations/FallingDrops.h"
-#include "celebrations/Hose.h"
+#include "celebrations/FuelNozzle.h"
 #include "celebrations/MagicCelebration.h"
 
 // Rockets roll onto the launch pad one after another. A finger held anywhere fills the tank, and a full rocket
@@ -27,9 +26,7 @@ private:
     void Ignite(float dt);
     void LiftOff();
     void Climb(float dt);
-    void SpillDrop();
     void AddPuff(float scale, Vec2 velocity);
-    void TickHose(float dt);
     void TickBar(float dt);
     void TickFlame();
     void TickPuffs(float dt);
@@ -38,7 +35,6 @@ private:
     bool IsLastRocket() const { return _index + 1 >= _rocketCount; }
     Vec2 Exhaust() const { return _rocket->Rect().Position() - Vec2(0, _rocketSize * _nozzleOffset); }
     Vec2 TankPoint() const { return _stand + _tank * _rocketSize; }
-    Vec2 OnNozzle(Vec2 offset) const { return Rotated(offset * _nozzleSize, _nozzleAngle); }
 
     Ref<Sprite> _backgroundSprite;
     Vec2 _padAt{0.4f, 0.2f};
@@ -51,21 +47,12 @@ private:
     float _liftAcceleration = 2600;
     Vec2 _hoseStart{0.7f, 0.46f}; // fractions of the background
     Vec2 _holster{0.66f, 0.54f};
-    Color _hoseColor{0.2f, 0.2f, 0.22f};
-    float _hoseWidth = 14;
-    Ref<Sprite> _nozzleSprite;
-    float _nozzleSize = 120;
-    Vec2 _nozzleTip{-0.4f, 0.42f}; // from the centre of the mirrored picture, in nozzle sizes
-    Vec2 _nozzleGrip{0.42f, -0.42f};
-    Vec2 _nozzleGripAxis{0.65f, -0.76f};
-    float _nozzleAngle = 40;
+    FuelNozzle _nozzle{Color::FromBytes(127, 216, 255)};
     Ref<Sprite> _barSprite;
     Vec2 _barSize{220, 44}; // its length, and its height above the rocket
     Color _barBackColor{0.15f, 0.15f, 0.17f, 0.8f};
     Color _barFillColor = Color::FromBytes(127, 216, 255);
     float _fillTime = 1.5f;
-    Ref<Sprite> _dropSprite;
-    Color _dropColor = Color::FromBytes(127, 216, 255);
     float _igniteTime = 0.9f;
     Ref<Sprite> _flameSprite;
     Color _flameColor = Color::FromBytes(255, 154, 46);
@@ -74,18 +61,13 @@ private:
     Color _smokeColor{0.92f, 0.92f, 0.97f, 0.85f};
     Ref<Template> _launchEffectTemplate;
 
-    Rectangle _backdrop;
     Vec2 _stand; // the centre of a rocket on the pad
-    Hose _hose;
-    Ref<UIPooledImage> _nozzle;
     Ref<UIPooledImage> _barBack;
     Ref<UIPooledImage> _barFill;
     Ref<UIPooledImage> _flame;
     Ref<Node> _hintAnchor;
     CelebrationSparkles* _fireSparkles = nullptr;
-    FallingDrops _drops{1400};
     std::vector<Fleeting> _puffs;
-    float _dropTimer = 0;
     float _puffTimer = 0;
 
     Ref<UIPooledImage> _rocket;

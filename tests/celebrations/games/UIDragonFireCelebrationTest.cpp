@@ -8,6 +8,7 @@ constexpr Vec2 Anywhere{960, 200};
 
 TEST_F(DragonFire, AShallowBreathOnlyPuffsAndADeepOneLightsTheNextLantern)
 {
+    Adjust("Fairy_DragonFire", R"({"_minInflate": 0.35})");
     Open("Fairy_DragonFire");
     const auto lanterns = Showing("dark-lantern");
     HoldAt(Anywhere, 0.15s);
@@ -20,6 +21,16 @@ TEST_F(DragonFire, AShallowBreathOnlyPuffsAndADeepOneLightsTheNextLantern)
         Wait(0.7s);
     }
     EXPECT_EQ(Showing("lit-lantern"), std::vector(lanterns.begin(), lanterns.begin() + 2));
+}
+
+TEST_F(DragonFire, AChildWhoOnlyTapsGetsToTheEnd)
+{
+    Open("Fairy_DragonFire", true);
+    for (int tap = 0; tap < 5; ++tap) {
+        HoldAt(Anywhere, 0.1s);
+        Wait(0.7s);
+    }
+    EXPECT_TRUE(IsRevealing());
 }
 
 TEST_F(DragonFire, NoSecondFireballStartsWhileOneFlies)

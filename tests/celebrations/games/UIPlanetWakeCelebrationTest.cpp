@@ -1,4 +1,6 @@
+#include "engine/base/Time.h"
 #include "support/MiniGame.h"
+#include "ui/UIGui.h"
 
 namespace {
 
@@ -49,6 +51,29 @@ TEST_F(PlanetWake, AMoonPassesInFrontOfItsPlanetBelowItAndBehindItAbove)
         Step();
         ASSERT_EQ(moon->SiblingIndex() > planet->SiblingIndex(), moon->Position().y < planet->Position().y);
     }
+}
+
+TEST_F(PlanetWake, TheRaysSpeedUpGentlyAsTheSunBlazes)
+{
+    const Ref<Node> rays = Showing("rays").at(0);
+    for (int tap = 0; tap < 4; ++tap)
+        TapAt({1900, 20});
+    float fastest = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        const float before = rays->Rotation();
+        Step();
+        fastest = std::max(fastest, (rays->Rotation() - before) / Time::Delta());
+    }
+    EXPECT_NEAR(fastest, 60, 1);
+}
+
+TEST_F(PlanetWake, ASleeperDriftsOutFromUnderTheButtons)
+{
+    Node& button = UIGui::Instance()->PlaySmallRect();
+    button.SetWorldPosition(Planets.at(3)->WorldPosition());
+    Wait(5s);
+    EXPECT_GT(Distance(button.WorldCenter(), Planets[3]->WorldPosition()), 150);
+    EXPECT_FALSE(IsAwake(3));
 }
 
 TEST_F(PlanetWake, TheSkyFollowsAResizedScreen)
