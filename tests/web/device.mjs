@@ -3,6 +3,7 @@ import assert from 'node:assert/strict';
 import { execSync } from 'node:child_process';
 import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
+import sharp from 'sharp';
 import { inProject } from '../../tools/content/lib/command.mjs';
 import { serve } from '../../tools/web/server.mjs';
 
@@ -101,6 +102,12 @@ export class Device {
     }, count);
   }
 
+  // How many different colours a coarse copy of the screen has.
+  async colourCount() {
+    const pixels = await sharp(await this.page.screenshot()).resize(32, 32).ensureAlpha().raw().toBuffer();
+    return new Set(Array.from({ length: pixels.length / 4 }, (_, i) => pixels.readUInt32LE(4 * i))).size;
+  }
+
   // Places are fractions of the screen, as in the description. Each place is one finger's.
   async touch(type, places) {
     const { width, height } = this.page.viewportSize();
@@ -137,6 +144,12 @@ export class Device {
   async drag(...strokes) {
     await this.carry(...strokes);
     await this.touch('touchEnd', []);
+  }
+
+  // What an earlier visit left behind. It is there when the page is first opened.
+  async store(text) {
+    await this.page.addInitScript(([key, stored]) => localStorage.length || localStorage.setItem(key, stored),
+                                  [preferencesKey, text]);
   }
 
   async preferences() {

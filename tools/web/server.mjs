@@ -10,6 +10,7 @@ async function answer(folder, request, response) {
     const wanted = path.posix.normalize(decodeURIComponent(new URL(request.url, 'http://localhost').pathname));
     const file = path.join(folder, wanted, wanted.endsWith('/') ? 'index.html' : '');
     const bytes = await fs.readFile(file);
+    response.setHeader('content-length', bytes.length);
     response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream' }).end(bytes);
   } catch {
     response.writeHead(404).end('Not found');
