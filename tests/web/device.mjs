@@ -1,7 +1,6 @@
 // A phone in Chromium. It looks at the game through the description of its nodes, and acts by touch alone.
 import assert from 'node:assert/strict';
 import { execSync } from 'node:child_process';
-import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 import sharp from 'sharp';
 import { inProject } from '../../tools/content/lib/command.mjs';
@@ -14,20 +13,9 @@ const patienceMs = 120_000;
 // Small, because without a GPU every pixel costs time.
 const smallPhone = { viewport: { width: 400, height: 225 }, deviceScaleFactor: 1, locale: 'en-US' };
 
-let browser;
-let server;
-
-before(async () => {
-  server = await serve(site, 0, '127.0.0.1');
-  browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM ?? String(execSync('command -v chromium')).trim(),
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=document-user-activation-required'],
-  });
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
+const launchBrowser = () => chromium.launch({
+  executablePath: process.env.CHROMIUM ?? String(execSync('command -v chromium')).trim(),
+  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=document-user-activation-required'],
 });
 
 // The node and all below it, in drawing order.
@@ -37,11 +25,19 @@ export class Device {
   // The console's errors and the exceptions that nobody caught.
   errors = [];
   warnings = [];
-  address = `http://127.0.0.1:${server.address().port}/`;
 
   // It is put away when the test ends, which fails if an error is left.
   static async take(test, options = {}) {
     const device = new Device();
+    const browser = await launchBrowser();
+    const server = await serve(site, 0, '127.0.0.1');
+    test.after(async () => {
+      await browser.close();
+      server.close();
+      assert.deepEqual(device.errors, []);
+    });
+
+    device.address = `http://127.0.0.1:${server.address().port}/`;
     const context = await browser.newContext({ ...smallPhone, isMobile: true, hasTouch: true, ...options });
     context.setDefaultTimeout(patienceMs);
     device.page = await context.newPage();
@@ -51,10 +47,6 @@ export class Device {
       // Chromium reports the misuse of WebGL as a mere warning.
       if (message.type() === 'error' || /INVALID_/.test(message.text())) device.errors.push(message.text());
       else if (message.type() === 'warning') device.warnings.push(message.text());
-    });
-    test.after(async () => {
-      await context.close();
-      assert.deepEqual(device.errors, []);
     });
     return device;
   }

@@ -14,7 +14,9 @@ async function popBalloonsUntilTheEnd(device) {
     if (!game) return true;
     const inReach = (node) => node.pressable && node.types.includes('CelebrationBalloon') && node.y > 0.2 && node.y < 1;
     const balloon = below(game).find(inReach);
-    if (balloon) await device.tap(balloon), ++taps;
+    if (!balloon) return false;
+    await device.tap(balloon);
+    ++taps;
   });
   return taps;
 }
@@ -82,20 +84,20 @@ test('a puzzle is won, once with two fingers, its mini-game is played, and a rel
 });
 
 test('a puzzle follows a rotation, with the pixels and the safe area of the device', async (t) => {
-  const device = await Device.take(t, { viewport: { width: 240, height: 140 }, deviceScaleFactor: 2 });
-  const canvasSize = () => device.page.evaluate(() => `${document.querySelector('canvas').width}x${document.querySelector('canvas').height}`);
+  const device = await Device.take(t, { viewport: { width: 280, height: 130 }, deviceScaleFactor: 2 });
+  const canvasSize = () => device.page.locator('canvas').evaluate(({ width, height }) => `${width}x${height}`);
   await device.open();
   await enterFirstScene(device);
-  assert.equal(await canvasSize(), '480x280');
+  assert.equal(await canvasSize(), '560x260');
   assert.ok(Math.abs((await device.find('Tray')).x - 0.5) > 0.25);
   await placePiece(device);
 
-  await device.page.setViewportSize({ width: 140, height: 240 });
-  await device.until('the upright canvas', async () => (await canvasSize()) === '280x480');
+  await device.page.setViewportSize({ width: 130, height: 280 });
+  await device.until('the upright canvas', async () => (await canvasSize()) === '260x560');
   await device.find('Tray', ({ x }) => Math.abs(x - 0.5) < 0.1);
-  await device.find('Back', ({ y }) => y < 0.2);
-  await device.devTools.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 48 } });
-  await device.find('Back', ({ y }) => y > 0.2 && y < 0.4);
+  await device.find('Board', ({ y }) => y < 0.2);
+  await device.devTools.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 56 } });
+  await device.find('Board', ({ y }) => y > 0.3 && y < 0.4);
   await placePiece(device);
 });
 
@@ -123,7 +125,7 @@ test('after a lost graphics context the game comes back with its progress, even 
   await awaitWins(2);
 });
 
-test('sound starts when the first finger lifts, and a hidden page stands still and lets go of its piece', async (t) => {
+test('the first tap is heard, and a hidden page stands still and lets go of its piece', async (t) => {
   const device = await Device.take(t);
   await device.page.addInitScript(() => {
     const { start } = AudioBufferSourceNode.prototype;
@@ -140,10 +142,13 @@ test('sound starts when the first finger lifts, and a hidden page stands still a
     document.dispatchEvent(new Event('visibilitychange'));
   }, value);
   await device.open();
-  await enterFirstScene(device);
+  await device.press('Collection');
   await awaitSpeaker('running');
   await device.until('a sound', () => device.page.evaluate(() => window.loudest > 0.02 && window.loudest <= 1));
+  await device.press('Close');
+  await device.until('the menu', async () => !(await device.shows('UICollectionPage')));
 
+  await enterFirstScene(device);
   const [{ from }] = await restingMoves(device);
   const pieceNow = async () => (await openMoves(device)).find((move) => move.from.picture === from.picture).from;
   await device.carry({ from, to: { x: 0.5, y: 0.02 } });

@@ -22,7 +22,7 @@ export async function openMoves(device) {
 export const awaitMovesLeft = (device, count) =>
   device.until(`${count} pieces in the bank`, async () => (await openMoves(device)).length === count);
 
-// The bank closes its gaps after every piece, so a piece is picked up only once it has come to rest.
+// A piece is picked up only once the bank has come to rest.
 export async function restingMoves(device) {
   let last = [];
   return device.until('the pieces to rest', async () => {
