@@ -1,5 +1,6 @@
 #include "game/AmbienceService.h"
 
+#include "core/sound/NextClipIndex.h"
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Lists.h"
@@ -67,8 +68,7 @@ void AmbienceService::Update()
     if (!_current || _current->Clips().empty() || Time::ExactRealNow() < _nextEventAt)
         return;
     const auto& clips = _current->Clips();
-    const int index = Random::Index(clips.size());
-    _lastClip = index == _lastClip ? (index + 1) % CountOf(clips) : index;
+    _lastClip = NextClipIndex(CountOf(clips), _lastClip);
     if (clips[_lastClip])
         PlayClip(clips[_lastClip]);
     _nextEventAt = Time::ExactRealNow() + Random::Range(_current->Interval());

@@ -5,7 +5,6 @@
 #include "engine/base/Random.h"
 #include "game/ItemKinds.h"
 #include "game/PlacementName.h"
-#include "game/ZoneBalance.h"
 #include "game/ZoneMatching.h"
 
 namespace {
@@ -63,10 +62,10 @@ RewardProgression::Reward RewardProgression::AdvanceTowards(PuzzleScene& zone, c
     const int needed = ProgressService::GetZoneItemsNeeded(_type);
     const ZoneBalance balance(zone, grants);
 
-    ZoneBalance::Choice choice = balance.PickBalanced(ItemsFillingNewCell(zone));
+    ZoneBalance::Choice choice = FindItemForZone(zone, balance);
     if (!choice.Item && given < needed) {
         // While the zone only waits for its count, its items alternate with those that no locked zone wants.
-        choice = balance.PickBalanced(NewItemsForZone(zone));
+        choice = FindExtraItemForZone(zone, balance);
         if (choice.Item && !grants.empty() && !grants.back().IsLeftover())
             if (const Ref<PuzzleItem> leftover = FindLeftoverItem(completed))
                 choice = {leftover};
@@ -152,7 +151,8 @@ RewardProgression::ItemList RewardProgression::NewItemsForZone(const PuzzleScene
                     [&](Ref<PuzzleItem> item) { return zone.Accepts(*item) && !_catalogue.IsSubtypeUnlocked(*item); });
 }
 
-RewardProgression::ItemList RewardProgression::ItemsFillingNewCell(const PuzzleScene& zone) const
+// An item that lets one more cell of the zone be filled.
+ZoneBalance::Choice RewardProgression::FindItemForZone(const PuzzleScene& zone, const ZoneBalance& balance) const
 {
     const ItemList owned = Filtered(_catalogue.Config().Items(), [&](Ref<PuzzleItem> item) {
         return item->HasArt() && zone.Accepts(*item) && PuzzleCatalogue::IsItemUnlocked(*item);
@@ -165,9 +165,12 @@ RewardProgression::ItemList RewardProgression::ItemsFillingNewCell(const PuzzleS
         withItem.push_back(item);
         return ZoneMatching::CountCovered(zone, withItem) > covered;
     };
-    // A polar bear for a child who has the brown one is better than a zone that opens with an empty cell.
-    const ItemList novel = Filtered(NewItemsForZone(zone), fillsNewCell);
-    return novel.empty() ? Filtered(_lockedItems, fillsNewCell) : novel;
+    return balance.PickBalanced(Filtered(NewItemsForZone(zone), fillsNewCell));
+}
+
+ZoneBalance::Choice RewardProgression::FindExtraItemForZone(const PuzzleScene& zone, const ZoneBalance& balance) const
+{
+    return balance.PickBalanced(NewItemsForZone(zone));
 }
 
 Ref<PuzzleItem> RewardProgression::FindLeftoverItem(const PuzzleScene& completed) const

@@ -2,6 +2,7 @@
 
 #include "core/progress/ProgressService.h"
 #include "game/PuzzleCatalogue.h"
+#include "game/ZoneBalance.h"
 
 // Decides what one won scene earns in its category. Each category works towards one locked zone at a time: it grants
 // the items that the zone needs, one a win, and then opens it. Everything that lasts is kept by the ProgressService.
@@ -31,7 +32,8 @@ private:
     int CountNewItemsForZone(const PuzzleScene& zone) const;
 
     ItemList NewItemsForZone(const PuzzleScene& zone) const;
-    ItemList ItemsFillingNewCell(const PuzzleScene& zone) const;
+    ZoneBalance::Choice FindItemForZone(const PuzzleScene& zone, const ZoneBalance& balance) const;
+    ZoneBalance::Choice FindExtraItemForZone(const PuzzleScene& zone, const ZoneBalance& balance) const;
     Ref<PuzzleItem> FindLeftoverItem(const PuzzleScene& completed) const;
     bool IsWantedByLockedZone(const PuzzleItem& item) const;
     Ref<PuzzleItem> PickLockedItem(const ItemList& locked) const;

@@ -97,7 +97,7 @@ void SceneItemCell::DestroyView()
     if (_view)
         _view->Rect().Destroy();
     _view = nullptr;
-    _outline.reset();
+    OutlineBaker::Release(_outline);
 }
 
 Routine SceneItemCell::PopRoutine()
@@ -136,7 +136,7 @@ float SceneItemCell::ViewPixelHeight() const
 
 void SceneItemCell::BakeOutline()
 {
-    _outline.reset();
+    OutlineBaker::Release(_outline);
     _bakedPixelHeight = ViewPixelHeight();
     if (!_view->Sprite())
         return;

@@ -42,7 +42,7 @@ void AppUpdate::Start()
 
     State().IsRunning = true;
     ReportProgress(0);
-    updater->StartUpdate(ReportProgress, [openLink](bool isHandled) {
+    updater->UpdateApp(ReportProgress, [openLink](bool isHandled) {
         State().IsRunning = false;
         Changed().Raise();
         if (!isHandled)

@@ -90,6 +90,10 @@ test('a fault stops the build with its file and field', async () => {
     [(s) => (s.items[1].key = 'duck'), 'items.json: [1].key: "duck" is already used'],
     [(s) => (s.items[0].scael = 1), 'items.json: [0].scael: is unknown'],
     [(s) => s.items.forEach((item) => (item.subtype = 'same')), 'scenes.json: [0].cells[1]: too few kinds'],
+    [
+      (s) => s.items.push({ ...Object.assign(s.items[0], { subtype: 'fowl' }), key: 'hen', placements: ['Stand'] }),
+      'scenes.json: [0].cells[1]: too few kinds',
+    ],
     [(s) => (s.scenes[0].cells[1].at = [50, 70]), 'scenes.json: [0].cells[1]: overlaps cell 0'],
     [(s) => (s.scenes[0].cells[1].at = [150, 18]), 'scenes.json: [0].cells[1]: reaches outside'],
     [

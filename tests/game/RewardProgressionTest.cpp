@@ -109,12 +109,6 @@ TEST_F(RewardProgressionTest, AZoneThatOnlyWaitsForItsCountAlternatesWithLeftove
     EXPECT_EQ(WinAll(), "fxfxfZyt");
 }
 
-TEST_F(RewardProgressionTest, ACellThatOnlyAFamiliarKindFillsGetsItBeforeTheZoneOpens)
-{
-    DefineZone({{Stand}}, {{"own", Branch, 7}, {"twin", Stand, 7}});
-    EXPECT_EQ(WinAll(), "tZ");
-}
-
 TEST_F(RewardProgressionTest, RepeatingOneSceneEarnsEveryItemButNoZone)
 {
     DefineZone({{Fly}}, {{"f1", Fly}, {"f2", Fly}, {"x", Branch}});

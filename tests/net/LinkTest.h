@@ -11,7 +11,7 @@
 
 // A store's updater, which the test drives through the two callbacks.
 struct FakeUpdater final : IInAppUpdater {
-    void StartUpdate(std::function<void(float)> progress, std::function<void(bool)> done) override
+    void UpdateApp(std::function<void(float)> progress, std::function<void(bool)> done) override
     {
         Progress = std::move(progress);
         Done = std::move(done);

@@ -162,7 +162,7 @@ void MigrateStoredKey(std::string_view record, const Aliases& aliases)
 {
     const std::string key = SecureProgress::GetString(record);
     const auto alias = aliases.find(key);
-    if (!key.empty() && alias != aliases.end() && !alias->second.empty())
+    if (!key.empty() && alias != aliases.end() && !alias->second.empty() && alias->second.front() != key)
         SecureProgress::SetString(record, alias->second.front());
 }
 

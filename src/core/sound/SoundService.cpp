@@ -1,5 +1,6 @@
 #include "core/sound/SoundService.h"
 
+#include "core/sound/NextClipIndex.h"
 #include "engine/base/Lists.h"
 #include "engine/base/Random.h"
 #include "engine/scene/FieldList.h"
@@ -98,7 +99,6 @@ Ref<AudioClip> SoundService::ClipSet::Pick()
 {
     if (Clips.empty())
         return nullptr;
-    const int index = Random::Index(Clips.size());
-    Last = index == Last ? (index + 1) % CountOf(Clips) : index;
+    Last = NextClipIndex(CountOf(Clips), Last);
     return Clips[Last];
 }

@@ -12,7 +12,7 @@ enum class PlatformKind { Desktop, Android, IPhone, Browser };
 class IInAppUpdater {
 public:
     virtual ~IInAppUpdater() = default;
-    virtual void StartUpdate(std::function<void(float)> progress, std::function<void(bool)> done) = 0;
+    virtual void UpdateApp(std::function<void(float)> progress, std::function<void(bool)> done) = 0;
 };
 
 // Optional: a store that takes reviews.

@@ -23,16 +23,13 @@ void UICollectionPage::ShowCategory(Ref<PuzzleCategory> category)
 
 void UICollectionPage::OnBeforeShow()
 {
-    Event<>& changed = UIGameService::Instance()->OpenAllChanged;
-    changed.Unsubscribe(*this);
-    changed.Subscribe(*this, &UICollectionPage::Refresh);
+    UIGameService::Instance()->OpenAllChanged.Subscribe(*this, &UICollectionPage::Refresh);
     Build();
 }
 
 void UICollectionPage::OnHidden()
 {
-    if (const Ref<UIGameService> game = UIGameService::Instance())
-        game->OpenAllChanged.Unsubscribe(*this);
+    UIGameService::Instance()->OpenAllChanged.Unsubscribe(*this);
 }
 
 void UICollectionPage::Refresh()

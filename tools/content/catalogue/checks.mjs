@@ -8,11 +8,11 @@ export const fits = (item, scene, cell) =>
   matches(item.sceneTypes, scene.sceneTypes) && matches(item.placements, cell.placement);
 
 /** An item for as many cells as possible, no two of a kind, preferring the earlier items. Indexed like the cells. */
-export function fillCells(scene, items) {
+export function fillCells(scene, items, suits = fits) {
   const chosen = scene.cells.map(() => undefined);
   const seat = (index, triedKinds) =>
     items.some((item) => {
-      if (!fits(item, scene, scene.cells[index]) || triedKinds.has(kindOf(item))) return false;
+      if (!suits(item, scene, scene.cells[index]) || triedKinds.has(kindOf(item))) return false;
       triedKinds.add(kindOf(item));
       const rival = chosen.findIndex((other) => other && kindOf(other) === kindOf(item));
       if (rival >= 0 && !seat(rival, triedKinds)) return false;
@@ -25,7 +25,10 @@ export function fillCells(scene, items) {
 
 export function checkScene(scene, items, report) {
   if (scene.cells.length === 0) report.error(scene.field.at('cells'), 'is empty');
-  const chosen = fillCells(scene, items);
+  // A child who has one item of a subtype is given no other towards a zone, so any one of them has to do.
+  const wholeKindFits = (item, _, cell) =>
+    items.every((other) => kindOf(other) !== kindOf(item) || fits(other, scene, cell));
+  const chosen = fillCells(scene, items, wholeKindFits);
   scene.cells.forEach(({ field, anchors }, index) => {
     if (anchors.some((fraction) => fraction < 0 || fraction > 1)) report.error(field, 'reaches outside the picture');
     const other = scene.cells.findIndex((cell) => overlap(cell.anchors, anchors));
