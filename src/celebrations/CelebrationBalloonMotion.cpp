@@ -260,14 +260,15 @@ void CelebrationBalloon::Wander(float speed)
 
 void CelebrationBalloon::WanderOn(float dt)
 {
-    _heading += dt * 0.9f * Wave(0.7f);
+    // It walks straight until it has come in: one that veered below the edge would linger there, or be lost.
+    if (_isHovering)
+        _heading += dt * 0.9f * Wave(0.7f);
     const Vec2 way = Direction(_heading);
     const Vec2 at = Position() + way * *_wanderSpeed * dt;
     const Vec2 min = GetNode().Size() / 2.f;
     const Vec2 max = _stageSize - min;
     if ((at.x < min.x && way.x < 0) || (at.x > max.x && way.x > 0))
         _heading = Pi - _heading;
-    // The floor turns a piece back even before it has come in, or one that veered downwards would be lost.
     if ((at.y < min.y && way.y < 0) || (at.y > max.y && way.y > 0))
         _heading = -_heading;
     _isHovering |= at.y > min.y;

@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/scene/FieldList.h"
+#include "ui/widgets/UITapHint.h"
 
 namespace {
 
@@ -145,8 +146,10 @@ Routine UICatchCelebration::HintRoutine(bool swaysCatcher)
 {
     _hinting = true;
     _touchedInHint = false;
-    ShowDragHint(*_catcher);
+    const Ref<Node> hand = ShowDragHint(*_catcher).GetNode();
     for (float time = 0; time < _hintDuration && !_touchedInHint; time += Time::Delta()) {
+        // A piece launched meanwhile brings the catcher to the front, where it would cover the hand.
+        BringToFront(*hand);
         if (swaysCatcher)
             SetTarget(OnStage({0.5f + 0.22f * std::sin(1.7f * time), 0.45f + 0.14f * std::sin(3.4f * time)}));
         co_await NextFrame();

@@ -1,6 +1,7 @@
 // The three games that are played with balloon pieces: floating, leaf and catch.
 #include "celebrations/CelebrationBalloon.h"
 #include "support/MiniGame.h"
+#include "ui/widgets/UITapHint.h"
 
 namespace {
 
@@ -78,6 +79,18 @@ TEST_F(Floating, TheRewardIsNotLostWhenTheLastBigBalloonHasNoSmallOnesLeft)
     EXPECT_TRUE(IsRevealing());
 }
 
+TEST_F(Floating, NoLadybirdLingersBelowTheEdge)
+{
+    Adjust("Animals_Ladybirds", R"({"_maxBalloons": 20, "_launchInterval": 0})");
+    Open("Animals_Ladybirds");
+    Wait(6s);
+    PopAllBut(0);
+    Wait(4s);
+    ASSERT_EQ(Pieces().size(), 20u);
+    for (const CelebrationBalloon* ladybird : Pieces())
+        EXPECT_GT(ladybird->Position().y, 110);
+}
+
 using Leaf = BalloonGame;
 
 TEST_F(Leaf, AllLeavesCircleTheSameWayEachOnAWiderRing)
@@ -85,7 +98,9 @@ TEST_F(Leaf, AllLeavesCircleTheSameWayEachOnAWiderRing)
     Open("Animals_Leaves");
     AnswerHint();
     Wait(5s);
-    const auto fromCenter = [](const CelebrationBalloon* leaf) { return (leaf->Position() - Vec2(960, 540)) / Vec2(1.6f, 1); };
+    const auto fromCenter = [](const CelebrationBalloon* leaf) {
+        return (leaf->Position() - Vec2(960, 540)) / Vec2(1.6f, 1);
+    };
     const auto leaves = Pieces();
     ASSERT_EQ(leaves.size(), 8u);
     float turning = 0;
@@ -132,6 +147,15 @@ TEST_F(Catch, AnUntouchedBasketCatchesNothingAndNoFruitIsLost)
     Wait(40s);
     EXPECT_EQ(Pieces().size(), 8u);
     EXPECT_EQ(Heard(Sound::Pop), 0);
+}
+
+TEST_F(Catch, TheHandStaysOverTheBasketWhenFruitIsLaunchedDuringTheHint)
+{
+    Open("Animals_FruitBasket", true);
+    Wait(15s);
+    const auto hands = Sight::AllActive<UITapHint>(StageNode());
+    ASSERT_EQ(hands.size(), 1u);
+    EXPECT_GT(hands.front()->GetNode().SiblingIndex(), Catcher().SiblingIndex());
 }
 
 TEST_F(Catch, TheRewardPieceCannotBeCaughtWhileAnotherIsLeft)

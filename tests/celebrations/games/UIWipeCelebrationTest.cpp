@@ -59,6 +59,17 @@ TEST_F(Wipe, ThePresentOpensByItself)
     EXPECT_TRUE(WaitUntil([&] { return IsRevealing(); }, 1.6s));
 }
 
+TEST_F(Wipe, AChildWhoKeepsOffTheEdgesStillGetsThere)
+{
+    Open("Animals_SnowPresent", true);
+    Wait(1s);
+    PressAt({960, 540});
+    for (float y = 180; y <= 900; y += 90)
+        for (float x = 180; x <= 1740; x += 60)
+            MoveTo({x, y});
+    EXPECT_TRUE(WaitUntil([&] { return IsRevealing(); }, 2s));
+}
+
 TEST_F(Wipe, TheToolGoesBackToRestWhenTheLastFingerLifts)
 {
     Open("Animals_SandChest");

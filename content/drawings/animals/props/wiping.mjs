@@ -45,3 +45,12 @@ const present = (paper, dots, ribbon) =>
 
 export const redPresent = present('#f0544f', '#ffb4a8', GOLD);
 export const greenPresent = present('#3fbf6a', '#b4f0b8', '#ff6b8a');
+
+// What is left of either present once its paper is off.
+export const openPresent = svg(
+  200, 200,
+  path('M42 84H158L170 104H30Z', '#8a4e24'), discs([[58, 94, 19], [100, 84, 24], [142, 94, 19]], '#ff9cb8'), discs([[78, 98, 18], [122, 98, 18]], '#fff0f5'),
+  rect(30, 102, 140, 86, 12, '#dc9a56'), rect(86, 102, 28, 86, 0, GOLD),
+  [false, true].map((mirror) => placed({ x: 100, y: 102, mirror }, path('M70 2L96 -26L82 -42L58 -18Z', '#c47c3c'))), rect(26, 98, 148, 14, 6, '#c47c3c'),
+  sparkle({ x: 62, y: 46, scale: 0.7 }), sparkle({ x: 136, y: 38, scale: 0.5 }),
+);
