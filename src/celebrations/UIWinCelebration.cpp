@@ -11,9 +11,9 @@
 namespace {
 
 constexpr Color Palette[] = {
-    Color::FromBytes(255, 59, 48),  Color::FromBytes(255, 204, 0),   Color::FromBytes(52, 199, 89),
-    Color::FromBytes(0, 199, 255),  Color::FromBytes(255, 45, 149),  Color::FromBytes(175, 82, 222),
-    Color::FromBytes(255, 149, 0),  Color::FromBytes(255, 255, 255), Color::FromBytes(90, 200, 250),
+    Color::FromBytes(255, 59, 48),   Color::FromBytes(255, 204, 0),   Color::FromBytes(52, 199, 89),
+    Color::FromBytes(0, 199, 255),   Color::FromBytes(255, 45, 149),  Color::FromBytes(175, 82, 222),
+    Color::FromBytes(255, 149, 0),   Color::FromBytes(255, 255, 255), Color::FromBytes(90, 200, 250),
     Color::FromBytes(255, 230, 102), Color::FromBytes(124, 255, 107), Color::FromBytes(255, 107, 214),
 };
 constexpr float CornerDelay = 0.12f;
@@ -79,7 +79,8 @@ void UIWinCelebration::Emit(int count, Vec2 origin, Vec2 angles, Vec2 speeds, fl
         const float width = Random::Range(_sizeRange);
         const Ref<Sprite> shape = Random::Pick(_shapes);
         const Color color = Random::Pick(Palette);
-        Piece& piece = _pieces.Add(UIPooledImage::Get(GetNode(), shape, color, {width, width * Random::Range(0.45f, 1)}));
+        Piece& piece =
+            _pieces.Add(UIPooledImage::Get(GetNode(), shape, color, {width, width * Random::Range(0.45f, 1)}));
         piece.Image->Rect().SetPosition(origin);
         piece.Image->Image().SetPreserveAspect(std::abs(shape->Size().x - shape->Size().y) < 1);
         piece.Image->Image().SetEnabled(delay <= 0);
@@ -94,7 +95,8 @@ void UIWinCelebration::Emit(int count, Vec2 origin, Vec2 angles, Vec2 speeds, fl
 void UIWinCelebration::AddSparkles()
 {
     for (int i = 0; i < _sparkles; ++i) {
-        UIPooledImage& sparkle = UIPooledImage::Get(GetNode(), _sparkleSprite, Color::White, Vec2(Random::Range(80, 140)));
+        UIPooledImage& sparkle =
+            UIPooledImage::Get(GetNode(), _sparkleSprite, Color::White, Vec2(Random::Range(80, 140)));
         const Vec2 direction = Direction(Tau * (i + 0.5f * Random::Value()) / _sparkles);
         sparkle.Rect().SetPosition(direction * (_sparkleRadius * Random::Range(0.6f, 1.4f)));
         _sparkleImages.emplace_back(sparkle);

@@ -27,7 +27,8 @@ BankLayout::Place BankLayout::GetBankPlace(int slot, int count, Vec2 itemSize, f
     const Rectangle area = GetBankArea();
     const Vec2 room = alongAndAcross(area.Size());
     const Vec2 item = alongAndAcross(itemSize);
-    const bool twinLanes = ShorterSide(SlotSize(room, count, 2)) > ShorterSide(SlotSize(room, count, 1)) * TwinLanesGain;
+    const bool twinLanes =
+        ShorterSide(SlotSize(room, count, 2)) > ShorterSide(SlotSize(room, count, 1)) * TwinLanesGain;
     const int lanes = twinLanes ? 2 : 1;
     const Vec2 cell = SlotSize(room, count, lanes);
     const Vec2 usable(std::max(cell.x - Gap, cell.x / 2), std::max(cell.y - Gap, cell.y / 2));

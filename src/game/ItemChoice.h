@@ -3,7 +3,8 @@
 #include "game/PuzzleScene.h"
 
 // Chooses an item for every cell of a scene, never two of a kind: the preferred items first, then at random from the
-// most constrained cell on. It moves kinds about to fill what that left empty, and swaps items into better-shaped cells.
+// most constrained cell on. It moves kinds about to fill what that left empty, and swaps items into better-shaped
+// cells.
 class ItemChoice {
 public:
     using ItemList = std::vector<Ref<PuzzleItem>>;

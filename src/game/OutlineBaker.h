@@ -5,7 +5,8 @@
 #include "engine/render/Sprite.h"
 
 // Renders an item's silhouette with its outline and halo into a texture, for the cell that waits for the item.
-// The silhouette is blurred at half size, across and then upwards, and the last pass cuts the outline out of that field.
+// The silhouette is blurred at half size, across and then upwards, and the last pass cuts the outline out of that
+// field.
 class OutlineBaker {
 public:
     static void Setup(std::unique_ptr<Material> outlineMaterial);

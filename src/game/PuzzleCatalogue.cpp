@@ -63,8 +63,8 @@ Ref<PuzzleItem> PuzzleCatalogue::FindSecretItemByKey(std::string_view key) const
 
 bool PuzzleCatalogue::IsSceneUnlocked(const PuzzleScene& scene)
 {
-    return !scene.IsSecret() ||
-           (scene.IsArtReady() && (ProgressService::IsOpenAll() || ProgressService::IsSecretSceneUnlocked(scene.Key())));
+    return !scene.IsSecret() || (scene.IsArtReady() &&
+                                 (ProgressService::IsOpenAll() || ProgressService::IsSecretSceneUnlocked(scene.Key())));
 }
 
 bool PuzzleCatalogue::IsItemUnlocked(const PuzzleItem& item)

@@ -1,6 +1,4 @@
 // Placing pieces, the hand that shows how, and the wave of a finished scene.
-#include "game/PuzzleScene.h"
-
 #include "core/pools/PoolService.h"
 #include "core/pools/PooledParticleEffect.h"
 #include "core/progress/ProgressService.h"
@@ -9,6 +7,7 @@
 #include "engine/base/Lists.h"
 #include "engine/base/Time.h"
 #include "game/BankItem.h"
+#include "game/PuzzleScene.h"
 #include "game/SceneItemCell.h"
 #include "game/UIGameService.h"
 #include "ui/widgets/UITapHint.h"

@@ -1,13 +1,12 @@
 // Choosing a scene's items, and laying their pieces out in the bank.
-#include "game/PuzzleScene.h"
-
+#include "core/progress/ProgressService.h"
 #include "engine/base/Lists.h"
 #include "engine/base/Random.h"
-#include "core/progress/ProgressService.h"
 #include "engine/canvas/AspectFitter.h"
 #include "engine/canvas/SafeAreaFitter.h"
 #include "game/BankItem.h"
 #include "game/ItemChoice.h"
+#include "game/PuzzleScene.h"
 #include "game/SceneItemCell.h"
 #include "game/SceneLayout.h"
 #include "game/UIGameService.h"

@@ -21,7 +21,8 @@ PuzzleCatalogue::SceneList LockedStartingScenes(Ref<PuzzleCategory> category)
 }
 
 // Adds to `picked` too, so that no later scene starts with the same kinds.
-Keys PickFirstItems(const PuzzleCatalogue& catalogue, const PuzzleScene& scene, const ItemList& locked, ItemList& picked)
+Keys PickFirstItems(const PuzzleCatalogue& catalogue, const PuzzleScene& scene, const ItemList& locked,
+                    ItemList& picked)
 {
     const auto isNewKind = [&](Ref<PuzzleItem> item) {
         return !catalogue.IsSubtypeUnlocked(*item) && !ItemKinds::IsTaken(*item, picked);

@@ -1,6 +1,4 @@
 // Hosting celebrations: one is chosen and loaded while the scene is played, and started after the win.
-#include "game/UIGameService.h"
-
 #include "celebrations/CelebrationGame.h"
 #include "core/progress/ProgressService.h"
 #include "core/progress/SecureProgress.h"
@@ -10,6 +8,7 @@
 #include "engine/base/Time.h"
 #include "engine/canvas/DrawingLayer.h"
 #include "game/CelebrationLoader.h"
+#include "game/UIGameService.h"
 #include "ui/UIGui.h"
 
 namespace {

@@ -1,11 +1,10 @@
 // What the child has earned, and the step that earns more.
-#include "game/UIGameService.h"
-
 #include "core/progress/ProgressService.h"
 #include "core/progress/SecureProgress.h"
 #include "engine/base/Lists.h"
 #include "game/RewardProgression.h"
 #include "game/StartingContent.h"
+#include "game/UIGameService.h"
 
 bool UIGameService::IsOpenAll()
 {

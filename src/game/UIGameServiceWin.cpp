@@ -1,9 +1,8 @@
 // From the last piece to the celebration.
-#include "game/UIGameService.h"
-
 #include "celebrations/UIWinCelebration.h"
 #include "core/progress/ProgressService.h"
 #include "core/sound/SoundService.h"
+#include "game/UIGameService.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "ui/UIGui.h"
 
+#include "core/sound/SoundService.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/DrawingLayer.h"
 #include "engine/canvas/Dropdown.h"
@@ -14,7 +15,6 @@
 #include "ui/pages/UIQuitPage.h"
 #include "ui/pages/UIRewardItemPage.h"
 #include "ui/pages/UIRewardZonePage.h"
-#include "core/sound/SoundService.h"
 
 namespace {
 

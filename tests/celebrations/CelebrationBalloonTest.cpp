@@ -1,4 +1,5 @@
 #include "celebrations/CelebrationBalloon.h"
+
 #include "core/pools/PoolService.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "support/EngineTest.h"
@@ -20,7 +21,8 @@ protected:
 
     CelebrationBalloon& Launch(const std::string& fields, Vec2 spot, float speed = 1)
     {
-        const std::string json = R"({"name": "Piece", "size": 200, "components": {"Image": {}, "CelebrationBalloon": {)";
+        const std::string json =
+            R"({"name": "Piece", "size": 200, "components": {"Image": {}, "CelebrationBalloon": {)";
         const Template& source = Template::Parse("Piece" + std::to_string(++_templates), json + fields + "}}}");
         auto& piece = PoolService::Get<CelebrationBalloon>(source, Stage);
         piece.ResetState();
@@ -69,7 +71,8 @@ TEST_F(Balloon, HoversAtItsHeightUntilReleasedAndIsBackInThePoolWhenItEscapes)
 TEST_F(Balloon, WithFallAgainComesBackElsewhereFromItsOwnSide)
 {
     for (const bool falls : {true, false}) {
-        auto& piece = Launch(falls ? R"("_fallDown": true, "_swayAmplitude": 0)" : R"("_swayAmplitude": 0)", {0.5f, 0.5f}, 8);
+        auto& piece =
+            Launch(falls ? R"("_fallDown": true, "_swayAmplitude": 0)" : R"("_swayAmplitude": 0)", {0.5f, 0.5f}, 8);
         const float startY = piece.Position().y;
         piece.FallAgain({200, 1720});
         ASSERT_TRUE(WaitUntil([&] { return piece.Position().x != 960; }));
@@ -117,7 +120,11 @@ TEST_F(Balloon, NeverStraysFromTheStageWhileItWandersFluttersHopsOrFliesArcs)
     const Mode modes[] = {
         {"", [](auto& piece) { piece.Wander(150); }, {90, 90, 1740, 900}},
         {R"("_flutter": true)", [](auto&) {}, {0, 0, Width, Height}},
-        {"", [](auto& piece) { piece.HopAlongBottom(100, {700, 1200}, 0.5f); }, {700, 100, 500, 220}},
+        {"",
+         [](auto& piece) {
+             piece.HopAlongBottom(100, {700, 1200}, 0.5f);
+         },
+         {700, 100, 500, 220}},
         {"", [](auto& piece) { piece.ArcAcross(3); }, {-200, 0.2f * Height, Width + 400, 0.75f * Height}},
     };
     for (const Mode& mode : modes) {

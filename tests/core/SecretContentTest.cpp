@@ -104,10 +104,17 @@ TEST_F(SecretContentTest, AContainerLargerThanAnyPictureIsDamaged)
 
 TEST_F(SecretContentTest, ARawHeaderMustMatchItsDataAndTheDevice)
 {
-    const Bytes damaged[] = {Raw(4, 0, Side),          Raw(4, -Side, -Side),     Raw(4, Side, Side, 0),
-                             Raw(4, Side, Side, -1),   Raw(4, Side, Side, 2),    Raw(4, Side, Side, 1 << 30),
-                             Raw(4, Side, Side - 1),   Raw(4, 1 << 16, 1 << 16), Raw(4, 1 << 17, 1, 1, 4 << 17),
-                             Raw(4, Side, Side, 1, 0), Raw(3)};
+    const Bytes damaged[] = {Raw(4, 0, Side),
+                             Raw(4, -Side, -Side),
+                             Raw(4, Side, Side, 0),
+                             Raw(4, Side, Side, -1),
+                             Raw(4, Side, Side, 2),
+                             Raw(4, Side, Side, 1 << 30),
+                             Raw(4, Side, Side - 1),
+                             Raw(4, 1 << 16, 1 << 16),
+                             Raw(4, 1 << 17, 1, 1, 4 << 17),
+                             Raw(4, Side, Side, 1, 0),
+                             Raw(3)};
     ExpectLog("Secret 1:cow: the picture is damaged, it stays hidden");
     for (const Bytes& picture : damaged)
         EXPECT_FALSE(Build("cow", picture)) << &picture - damaged;

@@ -20,15 +20,25 @@ TEST_F(SigningTest, SignaturesAgreeWithOpenssl)
     Preferences::SetString("progress_install_id", "install");
     SecureProgress::SetInt("progress_completions", 3);
     EXPECT_EQ(Preferences::GetString("progress_completions"), "3");
-    EXPECT_EQ(Preferences::GetString("progress_completions_sig"), "4cfe72b7e843945ba3390b109d3532dcd1a54b87716e2d2322af13fe3680a905");
+    EXPECT_EQ(Preferences::GetString("progress_completions_sig"),
+              "4cfe72b7e843945ba3390b109d3532dcd1a54b87716e2d2322af13fe3680a905");
     EXPECT_EQ(PuzzleConfig::LoginHash("device"), "9eeb88a2a25d4734aa903d2585f7f411efd1febb230d4ffd4e21102b09082b63");
 }
 
 // printf '%s' 'UpdateInfo|dévice|-7||n' | openssl dgst -sha256 -sign KEY | base64, with a key that was thrown away
 TEST_F(SigningTest, OnlyTheAnswerThatOpensslSignedVerifies)
 {
-    const std::string modulus = "joFlSEwH7W5rwTy2LY92xaTlJE59PWOeq0sEOvP9GDSQzUihv41gbZjWjybvInWATdhvkptHxm/qUeyBNgqFH2zSN76YTTQmLv1kznq+h1Yt0C1u6jcUbQWyPi0N7ZP3P4Wm3BgK/K5up+yBReeEQN4C4cTpXgBhkuuqxGpN+cmPh1OGkH+L9eveOVX8nuJc07YAe8vBi+hAHpI9JjP57KhEgZzCj2hudcFk0fa3EsZJdjBgYCdu8yxN5qGPIOouv5rzpOgqflmwHm9TY42Q/CtYLSTOlcjSwrRpr3GK2GwJRd7MMeTjujnAK8v75Qf/+VK+/VylhPOYiXnMqbqWIQ==";
-    const std::string signature = "JBvAC6wmXSpeHYIW5xL33O3XM0ux6JC4pA7Lgg/3U0xc67Hy/Lpp26iKt8ShllYFiFErutOqMz+e3FY3UiMzUBfRvKwadeJSPvt7alQe0HGdLYN2YWZ6/x/+JnVQOtlPf0JvTeo+hOhLb8EFKBckei8uLuODgP6vZoWSgDEYD8F9z5+FyOw1h8cGgHU0vReHID7zY5tXHx1OG9QggjYU0iMjrvZlogpUK9WSK3n7GROhaZzSUUggy/VKxCXY2sspeToEceyoW9VKr8L9Ptn8c2p1W5tLnH/ato3rbbHJm49phwtpUVZe0iSQE0Xgi01X1Ki78om1CS839ra7b1xcqQ==";
+    const std::string modulus = "joFlSEwH7W5rwTy2LY92xaTlJE59PWOeq0sEOvP9GDSQzUihv41gbZjWjybvInWATdhvkptHxm/"
+                                "qUeyBNgqFH2zSN76YTTQmLv1kznq+h1Yt0C1u6jcUbQWyPi0N7ZP3P4Wm3BgK/"
+                                "K5up+yBReeEQN4C4cTpXgBhkuuqxGpN+cmPh1OGkH+L9eveOVX8nuJc07YAe8vBi+"
+                                "hAHpI9JjP57KhEgZzCj2hudcFk0fa3EsZJdjBgYCdu8yxN5qGPIOouv5rzpOgqflmwHm9TY42Q/"
+                                "CtYLSTOlcjSwrRpr3GK2GwJRd7MMeTjujnAK8v75Qf/+VK+/VylhPOYiXnMqbqWIQ==";
+    const std::string signature =
+        "JBvAC6wmXSpeHYIW5xL33O3XM0ux6JC4pA7Lgg/3U0xc67Hy/"
+        "Lpp26iKt8ShllYFiFErutOqMz+e3FY3UiMzUBfRvKwadeJSPvt7alQe0HGdLYN2YWZ6/x/"
+        "+JnVQOtlPf0JvTeo+hOhLb8EFKBckei8uLuODgP6vZoWSgDEYD8F9z5+"
+        "FyOw1h8cGgHU0vReHID7zY5tXHx1OG9QggjYU0iMjrvZlogpUK9WSK3n7GROhaZzSUUggy/"
+        "VKxCXY2sspeToEceyoW9VKr8L9Ptn8c2p1W5tLnH/ato3rbbHJm49phwtpUVZe0iSQE0Xgi01X1Ki78om1CS839ra7b1xcqQ==";
     const auto verifies = [](const std::string& sign, int number = -7) {
         return PuzzleConfig::VerifyAnswer(sign, {"UpdateInfo", "dévice", number, nullptr, "n"});
     };
@@ -124,8 +134,8 @@ TEST_F(SigningTest, ASettingsFileOverridesTheKeysItNamesOrNothingAtAll)
     EXPECT_EQ(PuzzleConfig::ServerPort(), 5015);
 
     EXPECT_THROW(ServerSettings::Load(folder.Path() + "/missing.json"), ContentError);
-    for (const char* bad : {"{", "[]", R"({"keyphrase": "x"})", R"({"keyPhrase": 5})",
-                            R"({"keyPhrase": "x", "serverPort": 65536})"})
+    for (const char* bad :
+         {"{", "[]", R"({"keyphrase": "x"})", R"({"keyPhrase": 5})", R"({"keyPhrase": "x", "serverPort": 65536})"})
         EXPECT_THAT([&] { ServerSettings::Load(folder.Write("bad.json", bad)); },
                     testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("bad.json"), Not(HasSubstr("\n")))));
     EXPECT_EQ(ServerSettings::Current().KeyPhrase, "shipped");

@@ -180,9 +180,9 @@ TEST_F(AudioTest, OnlyAWholeFileOfMonoPcmLoads)
     const auto changed = [&](std::size_t at, std::string_view bytes) {
         return std::string(wave).replace(at, bytes.size(), bytes);
     };
-    for (const std::string& damaged : {wave.substr(0, 30), wave.substr(0, wave.size() - 2), changed(22, "\2"),
-                                       changed(24, "\xff\xff\xff\xff"), changed(34, "\x08"),
-                                       changed(16, "\xff\xff\xff\xff"), std::string()}) {
+    for (const std::string& damaged :
+         {wave.substr(0, 30), wave.substr(0, wave.size() - 2), changed(22, "\2"), changed(24, "\xff\xff\xff\xff"),
+          changed(34, "\x08"), changed(16, "\xff\xff\xff\xff"), std::string()}) {
         WriteContent("Sounds/damaged.wav", damaged);
         EXPECT_THROW(AudioClip::Load("damaged"), ContentError);
     }

@@ -73,7 +73,9 @@ TEST_F(ItemChoiceTest, EveryMatchingFillsAsManyCellsAsBruteForce)
             cell = {1 << Random::Index(4), {Random::Range(150, 400), Random::Range(150, 400)}};
         std::vector<Item> items;
         for (int i = Random::Integer(1, 8); i > 0; --i)
-            items.push_back({std::to_string(i), Random::Integer(1, 16) & Random::Integer(1, 16), Random::Integer(0, 5),
+            items.push_back({std::to_string(i),
+                             Random::Integer(1, 16) & Random::Integer(1, 16),
+                             Random::Integer(0, 5),
                              {Random::Range(50, 150), 100}});
         Define(cells, items);
 
@@ -103,7 +105,8 @@ TEST_F(ItemChoiceTest, APreferredCellKeepsItsKindEvenWhenAnotherStaysEmpty)
 
 TEST_F(ItemChoiceTest, ItemsEndUpInTheCellsOfTheirShape)
 {
-    Define({{Stand, {150, 600}}, {Stand, {600, 150}}}, {{"crocodile", 0, 0, {400, 100}}, {"giraffe", 0, 0, {100, 400}}});
+    Define({{Stand, {150, 600}}, {Stand, {600, 150}}},
+           {{"crocodile", 0, 0, {400, 100}}, {"giraffe", 0, 0, {100, 400}}});
     for (int round = 0; round < 20; ++round)
         EXPECT_EQ(Choose(), (ItemList{Named("giraffe"), Named("crocodile")}));
 }
@@ -111,10 +114,10 @@ TEST_F(ItemChoiceTest, ItemsEndUpInTheCellsOfTheirShape)
 TEST_F(ItemChoiceTest, StartingItemsAreAnyThatFitWellOrElseTheBestOfTheRest)
 {
     Define({{Stand, Vec2(270)}, {Fly, Vec2(270)}}, {{"cow", Stand},
-                                                   {"pig", Stand, 0, {110, 100}},
-                                                   {"snake", Stand, 0, {400, 100}},
-                                                   {"plane", Fly, 0, {900, 100}},
-                                                   {"bat", Fly, 0, {200, 100}}});
+                                                    {"pig", Stand, 0, {110, 100}},
+                                                    {"snake", Stand, 0, {400, 100}},
+                                                    {"plane", Fly, 0, {900, 100}},
+                                                    {"bat", Fly, 0, {200, 100}}});
     std::set<std::string> seen;
     for (int round = 0; round < 30; ++round)
         for (const Ref<PuzzleItem>& item : CellItemPicker::Pick(FirstScene(), Items()))

@@ -5,7 +5,8 @@
 
 #include <fmt/format.h>
 
-// A test on a catalogue of its own making: one category of secret scenes and items, none of which has a picture to load.
+// A test on a catalogue of its own making: one category of secret scenes and items, none of which has a picture to
+// load.
 class SmallWorld : public EngineTest {
 protected:
     using ItemList = PuzzleCatalogue::ItemList;

@@ -158,7 +158,9 @@ TEST_F(ParentsAreaTest, TheHoldCountsDownAndEndsWhenTheFingerOrTheFocusLeaves)
     Launch({Optional, "2.0", Link});
     const std::string body = std::string(HoldButton) + "/Body";
     const Vec2 rest = At(body).Position();
-    const std::function<void()> interruptions[] = {[&] { Move({10, 10}); },
+    const std::function<void()> interruptions[] = {[&] {
+                                                       Move({10, 10});
+                                                   },
                                                    [&] { Send({PlatformEvent::Kind::FocusLost}); }};
     for (const auto& interrupt : interruptions) {
         StartHolding();

@@ -18,7 +18,7 @@ TEST(UpdateRulesTest, ALinkNeedsASafeSchemeAndAtMost256CodeUnits)
 TEST(UpdateRulesTest, VersionsComparePieceByPiece)
 {
     const std::tuple<const char*, const char*, int> cases[] = {
-        {"1.2", "1.2.0", 0}, {"1.10", "1.9", 1}, {"1..2", "1.0.2", 0},      {"1.2b", "0", 0},
+        {"1.2", "1.2.0", 0}, {"1.10", "1.9", 1}, {"1..2", "1.0.2", 0},     {"1.2b", "0", 0},
         {"...", "", 0},      {"1", "1.0.1", -1}, {"1.9999999999", "1", 0}, {"1.999999999", "1", 1}};
     for (const auto& [a, b, order] : cases) {
         EXPECT_EQ(AppVersion::Compare(a, b), order) << a << " against " << b;

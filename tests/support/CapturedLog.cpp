@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 CapturedLog::CapturedLog()
-    : _previous(Log::SetSink([this](LogLevel level, std::string_view text) { _lines.push_back({level, std::string(text)}); }))
+    : _previous(Log::SetSink([this](LogLevel level, std::string_view text) {
+          _lines.push_back({level, std::string(text)});
+      }))
 {}
 
 CapturedLog::~CapturedLog()

@@ -12,7 +12,8 @@ inline std::vector<std::string> ShippedTemplates(const std::string& folder)
 {
     std::vector<std::string> names;
     std::error_code missing;
-    for (const auto& file : std::filesystem::directory_iterator(ContentFolderBesideProgram() + "/Templates/" + folder, missing))
+    for (const auto& file :
+         std::filesystem::directory_iterator(ContentFolderBesideProgram() + "/Templates/" + folder, missing))
         names.push_back(file.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;

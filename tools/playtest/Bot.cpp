@@ -58,7 +58,8 @@ void Bot::TapButton(const Node& button)
 
 void Bot::TapOnPage(std::string_view button)
 {
-    _driver.WaitFor(fmt::format("a page with the button {}", button), [&] { return Sight::Page() && FindButton(button); });
+    _driver.WaitFor(fmt::format("a page with the button {}", button),
+                    [&] { return Sight::Page() && FindButton(button); });
     TapButton(*FindButton(button));
 }
 

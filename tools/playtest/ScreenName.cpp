@@ -21,7 +21,8 @@ std::vector<ScreenName> ScreenName::All()
     for (const std::string& page : Staging::PageNames())
         all.push_back({Kind::Page, "page/" + page});
     for (const Ref<PuzzleScene>& scene : Sight::Game().Scenes())
-        all.push_back({Kind::Scene, "scene/" + Lowered(Sight::Game().GetSceneCategory(scene)->Name()) + "/" + scene->Key()});
+        all.push_back(
+            {Kind::Scene, "scene/" + Lowered(Sight::Game().GetSceneCategory(scene)->Name()) + "/" + scene->Key()});
     for (const Ref<PuzzleCategory>& category : Sight::Game().Categories())
         for (const CelebrationRef& celebration : category->Celebrations())
             all.push_back({Kind::Celebration, "celebration/" + celebration.Name()});

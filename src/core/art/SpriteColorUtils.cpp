@@ -27,7 +27,10 @@ struct ColorSum {
         ++Count;
     }
 
-    Color Average() const { return Count > 0 ? Color{Total.r / Count, Total.g / Count, Total.b / Count} : Color::Black; }
+    Color Average() const
+    {
+        return Count > 0 ? Color{Total.r / Count, Total.g / Count, Total.b / Count} : Color::Black;
+    }
 };
 
 int BinOf(Color color)

@@ -33,7 +33,8 @@ std::string PuzzleConfig::Join(Fields fields)
 
 std::string PuzzleConfig::Sign(Fields fields)
 {
-    return ContentCrypto::ToHex(Crypto::HmacSha256(AsBytes(ServerSettings::Current().KeyPhrase), AsBytes(Join(fields))));
+    return ContentCrypto::ToHex(
+        Crypto::HmacSha256(AsBytes(ServerSettings::Current().KeyPhrase), AsBytes(Join(fields))));
 }
 
 bool PuzzleConfig::SignatureEquals(std::string_view a, std::string_view b)

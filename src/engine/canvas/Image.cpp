@@ -143,7 +143,8 @@ void Image::AddTiles(Mesh& mesh) const
     if (!(rect.width > 0 && rect.height > 0))
         return;
     const Vec2 natural = _sprite->Size() * UnitsPerPixel();
-    const Vec2 tiles{std::min(MaxTilesAcross, rect.width / natural.x), std::min(MaxTilesAcross, rect.height / natural.y)};
+    const Vec2 tiles{std::min(MaxTilesAcross, rect.width / natural.x),
+                     std::min(MaxTilesAcross, rect.height / natural.y)};
     // Half a texel in, so that the atlas's gaps do not show at the seams.
     const Vec2 inset = 0.5f / MainTexture()->Size();
     const Rectangle uv = Rectangle::FromCorners(_sprite->UvRect().Min() + inset, _sprite->UvRect().Max() - inset);

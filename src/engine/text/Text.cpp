@@ -105,7 +105,8 @@ void Text::AddLine(Mesh& mesh, const TextLine& line, Vec2 origin) const
 {
     const float size = _layout.FontSize();
     float passed = 0;
-    for (const TextLayout::Character& character : _layout.Characters().subspan(line.First, line.Last - line.First + 1)) {
+    for (const TextLayout::Character& character :
+         _layout.Characters().subspan(line.First, line.Last - line.First + 1)) {
         const Vec2 pen(_rightToLeft ? line.Width - passed - character.Advance : passed, 0);
         passed += character.Advance + character.Kerning;
         Glyph* glyph = character.Shape;

@@ -37,7 +37,8 @@ void UIHoldButton::Update()
     if (_isDone)
         return;
     if (_isHolding)
-        _progress = MoveTowards(_progress, 1, std::min(Time::RealDelta(), MaxStep) / std::max(_holdDuration, MinDuration));
+        _progress =
+            MoveTowards(_progress, 1, std::min(Time::RealDelta(), MaxStep) / std::max(_holdDuration, MinDuration));
     else
         _progress = MoveTowards(_progress, 0, Time::RealDelta() * _releaseSpeed);
     _isDone = _progress >= 1;

@@ -20,8 +20,8 @@ class OffscreenContext {
 public:
     OffscreenContext() : _display(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr))
     {
-        const EGLint format[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
-                                 EGL_BUFFER_SIZE,  24,              EGL_NONE};
+        const EGLint format[] = {
+            EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_BUFFER_SIZE, 24, EGL_NONE};
         const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
         EGLint count = 0;
         Require(eglInitialize(_display, nullptr, nullptr) && eglChooseConfig(_display, format, &_config, 1, &count) &&

@@ -22,7 +22,8 @@ Bytes DeflateRaw(ByteView data)
     constexpr int Level = 9;
     const auto compressor = Own(libdeflate_alloc_compressor(Level), libdeflate_free_compressor);
     Bytes stream(libdeflate_deflate_compress_bound(compressor.get(), data.size()));
-    stream.resize(libdeflate_deflate_compress(compressor.get(), data.data(), data.size(), stream.data(), stream.size()));
+    stream.resize(
+        libdeflate_deflate_compress(compressor.get(), data.data(), data.size(), stream.data(), stream.size()));
     return stream;
 }
 
