@@ -16,10 +16,12 @@ target_link_libraries(little-scenes PRIVATE game)
 
 # The bot and its harness are a library, which the play tests share with the playtest program.
 glob_sources(sources tools/playtest)
-list(FILTER sources EXCLUDE REGEX /Main.cpp$)
+list(FILTER sources EXCLUDE REGEX "/Main.cpp$|/playtest/bench/")
 add_library(harness STATIC ${sources})
 target_include_directories(harness PUBLIC tools)
 target_link_libraries(harness PUBLIC game)
 
-add_executable(playtest tools/playtest/Main.cpp)
+# The benchmark replaces operator new, which no other program should have to live with.
+glob_sources(sources tools/playtest/bench)
+add_executable(playtest tools/playtest/Main.cpp ${sources})
 target_link_libraries(playtest PRIVATE harness)

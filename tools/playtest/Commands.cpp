@@ -12,16 +12,6 @@
 
 namespace {
 
-std::vector<ScreenName> FindScreens(const RunOptions& options, const std::vector<std::string>& names)
-{
-    Harness harness(options);
-    harness.Launch();
-    std::vector<ScreenName> screens;
-    for (const std::string& name : names)
-        screens.push_back(ScreenName::Find(name));
-    return names.empty() ? ScreenName::All() : screens;
-}
-
 // Staging writes to the progress, and so must keep away from that of whoever plays on this machine.
 std::string ScratchDataDirectory()
 {
@@ -32,6 +22,16 @@ std::string ScratchDataDirectory()
 }
 
 } // namespace
+
+std::vector<ScreenName> FindScreens(const RunOptions& options, const std::vector<std::string>& names)
+{
+    Harness harness(options);
+    harness.Launch();
+    std::vector<ScreenName> screens;
+    for (const std::string& name : names)
+        screens.push_back(ScreenName::Find(name));
+    return names.empty() ? ScreenName::All() : screens;
+}
 
 bool ListScreens(const RunOptions& options)
 {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "playtest/RunOptions.h"
+#include "playtest/ScreenName.h"
 
-#include <vector>
+// Without names, all of them.
+std::vector<ScreenName> FindScreens(const RunOptions& options, const std::vector<std::string>& names);
 
 // The subcommands of the playtest program. Each answers whether all went well, which a logged warning rules out.
 

@@ -30,9 +30,9 @@ protected:
     std::string ContentFolder;
 
     void ShutDown();
+    void RunFrame() override;
 
 private:
-    void RunFrame() override;
     double FrameSeconds() const override { return _platform->Device.FrameSeconds; }
     void Queue(const PlatformEvent& event) override { _platform->Push(event); }
 

@@ -1,5 +1,6 @@
 #include "app/ScreenSizeOption.h"
 #include "playtest/Commands.h"
+#include "playtest/bench/BenchCommands.h"
 
 #include <cstdio>
 
@@ -47,6 +48,16 @@ int main(int argc, char** argv)
     CLI::App& monkey = *app.add_subcommand("monkey", "Handles the game at random, then has the bot win a scene");
     monkey.add_option("--frames", frames, "For how long")->type_name("N")->check(CLI::NonNegativeNumber);
     monkey.callback([&] { succeeded = RunMonkey(options, frames); });
+
+    CLI::App& bench = *app.add_subcommand("bench", "Measures the screens, or the whole game, against a bare window");
+    bench.add_option("screens", screens);
+    bench.callback([&] { succeeded = RunBenchmark(options, screens); });
+
+    // The benchmark's own, and so in no group that the help lists.
+    std::string probeName;
+    CLI::App& probe = *app.add_subcommand("probe")->group("");
+    probe.add_option("name", probeName)->required()->check(CLI::IsMember({"floor", "menu", "marathon"}));
+    probe.callback([&] { succeeded = RunProbe(options, probeName); });
 
     try {
         app.parse(argc, argv);

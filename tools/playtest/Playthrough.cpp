@@ -53,6 +53,15 @@ void Playthrough::PlayCategory(PuzzleCategory& category)
     _bot.GoHome();
 }
 
+void Playthrough::PlayScenes(const PuzzleCategory& category, int count)
+{
+    _bot.OpenCategory(category);
+    _bot.TapOnPage("Play");
+    for (PlayScene(); --count > 0; PlayScene())
+        _bot.GoToNextScene();
+    _bot.GoHome();
+}
+
 void Playthrough::PlayScreen(const ScreenName& screen)
 {
     screen.Open(_driver);

@@ -24,6 +24,8 @@ public:
     void PlayWholeGame();
     // Until everything in it is earned and each of its celebrations has come up. Nothing when there is nothing to earn.
     void PlayCategory(PuzzleCategory& category);
+    // From the menu and back to it.
+    void PlayScenes(const PuzzleCategory& category, int count);
     // Opens the screen, and plays it to its end.
     void PlayScreen(const ScreenName& screen);
 

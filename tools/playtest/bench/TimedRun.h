@@ -1,0 +1,32 @@
+#pragma once
+
+#include "playtest/Harness.h"
+
+// A run of the game that draws frames at a steady stride, and can keep what each of those cost. Only the engine's
+// frame is measured: the bot thinks between frames.
+class TimedRun final : public Harness {
+public:
+    // One entry for each drawn frame.
+    struct Costs {
+        std::vector<double> TotalMs;
+        std::vector<double> CpuMs;
+        std::vector<double> DrawCalls;
+        std::vector<double> Allocations;
+    };
+
+    using Harness::Harness;
+
+    // 0 draws only what the game itself needs.
+    void DrawEvery(int frames) { _stride = frames; }
+    int FrameCount() const { return _frames; }
+    // Forgets the costs so far.
+    void StartRecording() { _costs.emplace(); }
+    const Costs& Recorded() const { return _costs.value(); }
+
+private:
+    void RunFrame() override;
+
+    int _stride = 0;
+    int _frames = 0;
+    std::optional<Costs> _costs;
+};
