@@ -18,7 +18,7 @@ const nativeStream = Buffer.from(
 async function load(t, script) {
   const { page, address } = await Device.take(t);
   const url = `${address}${fs.readdirSync(site).find((name) => name.startsWith('game-'))}/${script}`;
-  await page.route('**/empty', (route) => route.fulfill({ contentType: 'text/html', body: '' }));
+  await page.route('**/empty', (route) => route.fulfill({ contentType: 'text/html', body: '<link rel=icon href=data:,>' }));
   await page.goto(`${address}empty`);
   return async (name, ...values) => {
     const plain = values.map((value) => (Buffer.isBuffer(value) ? new Uint8Array(value) : value));
