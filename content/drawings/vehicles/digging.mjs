@@ -3,7 +3,7 @@ import { circle, painted, path, placed, rect, repeat, shadow, softPolygon, strok
 import { skip } from './machines.mjs';
 import { BLUE, IRON, ORANGE, STEEL, YELLOW, beacon, dark, light, lorry, pane, panel, shine, tracks } from './parts.mjs';
 
-const EARTH = '#c08a50';
+const EARTH = '#a06a3c';
 const STONE = '#a9b0bd';
 
 const stone = (at) =>
@@ -16,19 +16,27 @@ const stone = (at) =>
 
 export const rock = svg(100, 100, stone({ x: 50, y: 50 }));
 
+// Heaps of stones as [x, y, scale], each from its back to its front.
+const HEAPS = [
+  [[206, 176, 0.8], [164, 204, 0.7], [250, 206, 0.74], [208, 222, 0.84]],
+  [[88, 338, 0.7], [56, 376, 0.66], [114, 378, 0.86]],
+  [[322, 334, 0.8], [286, 380, 0.72], [354, 378, 0.78]],
+  [[200, 384, 0.5], [150, 296, 0.42], [262, 290, 0.46]],
+];
+
 export const pile = svg(
   420,
   420,
-  shadow({ x: 210, y: 398, width: 410, height: 36 }),
+  shadow({ x: 210, y: 398, width: 416, height: 36 }),
   painted(
-    (fill) => path('M6 396Q90 290 150 176q56-90 116 0Q330 290 414 396q-204 22-408 0z', fill),
+    (fill) => path('M8 392q4-56 46-82q8-62 62-84q22-66 92-68q72 0 96 66q54 20 64 84q40 26 44 84q-202 30-404 0z', fill),
     EARTH,
-    path('M214 110q60 150 80 310h136V110z', dark(EARTH, 0.14)),
+    path('M250 150q56 90 40 150q30 60 0 120h140V150z', dark(EARTH, 0.14)),
+    stroke('M78 300q12-42 50-56', light(EARTH, 0.3), 10),
+    stroke('M150 346q40-26 92-8', dark(EARTH, 0.14), 8),
     repeat(26, (i) => circle(40 + ((i * 137) % 340), 170 + ((i * 61) % 220), 3 + (i % 3), light(EARTH, 0.3))),
   ),
-  [[206, 166, 0.7], [170, 232, 0.66], [244, 226, 0.74], [132, 304, 0.7], [284, 300, 0.66], [208, 296, 0.6], [176, 366, 0.8], [76, 372, 0.66], [262, 374, 0.6], [340, 370, 0.7]].map(([x, y, scale], i) =>
-    stone({ x, y, scale, turn: i * 14 - 30 }),
-  ),
+  HEAPS.flat().map(([x, y, scale], i) => stone({ x, y, scale, turn: ((i * 37) % 90) - 45 })),
 );
 
 // The arm's shoulder is at (220, 108), on top of the mast behind the cab.
@@ -48,18 +56,18 @@ export const body = svg(
 );
 
 // A length of the arm, with its joints 0.073 of its width from each end.
-const segment = (color, thickness) =>
+const segment = (color, bulge) =>
   svg(
     400,
-    80,
-    panel(`M29 14L200 ${40 - thickness}L371 16a24 24 0 0 1 0 48H29a25 25 0 0 1 0-50z`, color, 54),
-    stroke('M90 40h110', IRON, 15),
-    stroke('M200 40h104', light(STEEL), 9),
-    [29, 371].map((x) => [circle(x, 40, 15, IRON), circle(x, 40, 6, STEEL)]),
+    100,
+    panel(`M29 22Q200 ${50 - bulge} 371 22a28 28 0 0 1 0 56Q200 ${50 + bulge} 29 78a28 28 0 0 1 0-56z`, color, 66),
+    stroke('M90 50h110', IRON, 20),
+    stroke('M200 50h104', light(STEEL), 11),
+    [29, 371].map((x) => [circle(x, 50, 18, IRON), circle(x, 50, 7, STEEL)]),
   );
 
-export const boom = segment(YELLOW, 37);
-export const stick = segment(YELLOW, 27);
+export const boom = segment(ORANGE, 66);
+export const stick = segment(ORANGE, 50);
 
 // It opens upwards and hangs from (146, 42).
 export const bucket = svg(

@@ -35,4 +35,10 @@ export const nozzle = svg(
   shine('M92 56h44'),
 );
 
-export const gauge = svg(220, 44, path(box(0, 0, 220, 44, 22), '#ffffff'));
+// White, to be tinted. Its dark rim and marks show through any tint.
+export const gauge = svg(
+  220,
+  44,
+  path(box(2, 2, 216, 40, 20), '#ffffff', { stroke: IRON, strokeWidth: 4 }),
+  [56, 110, 164].map((x) => stroke(`M${x} 31v10`, IRON, 3)),
+);

@@ -53,6 +53,8 @@ void UIBridgeCelebration::OnInit()
     Require(_rightTowerSprite, "_rightTowerSprite");
     Require(_honkEffectTemplate, "_honkEffectTemplate");
     Require(_passAngle <= _openAngle, "_passAngle", "an angle that the leaves can reach");
+    RequirePositive(_dragGain, "_dragGain");
+    RequirePositive(_closeSpeed, "_closeSpeed");
     RequirePositive(_shipSpeed, "_shipSpeed");
 
     _background = SetUpStage("Background");

@@ -53,6 +53,8 @@ void UICarWashCelebration::OnInit()
     Require(_mudSprites, "_mudSprites");
     Require(_mudColors, "_mudColors");
     Require(_honkEffectTemplate, "_honkEffectTemplate");
+    Require(_toolSprite, "_toolSprite");
+    RequirePositive(_wipeRadius, "_wipeRadius");
     RequirePositive(_carSpeed, "_carSpeed");
     RequirePositive(_speckInterval, "_speckInterval");
 

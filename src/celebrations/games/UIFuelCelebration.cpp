@@ -67,6 +67,7 @@ void UIFuelCelebration::BuildStation()
 void UIFuelCelebration::OnPointerDown(const PointerEvent& event)
 {
     _pointerId = event.PointerId;
+    _holdLeft = ShortestHold;
     NoteTouch();
     AnswerHint();
 }
@@ -79,13 +80,16 @@ void UIFuelCelebration::OnPointerUp(const PointerEvent& event)
 
 void UIFuelCelebration::OnApplicationFocus(bool focused)
 {
-    if (!focused)
-        _pointerId = NoPointer;
+    if (focused)
+        return;
+    _pointerId = NoPointer;
+    _holdLeft = 0;
 }
 
 void UIFuelCelebration::Update()
 {
     const float dt = Time::Delta();
+    _holdLeft -= dt;
     _idleTime = IsHolding() ? 0 : _idleTime + dt;
     _nozzle.Update(_carAtPump && IsHolding() ? std::optional(TankPoint()) : std::nullopt, dt);
     UpdateSparkles(dt);

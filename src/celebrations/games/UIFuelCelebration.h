@@ -13,6 +13,8 @@ public:
 
 private:
     static constexpr float FullPause = 0.7f;
+    // A tap counts as holding this long, or the nozzle would never reach the tank for a child who only taps.
+    static constexpr float ShortestHold = 0.7f;
 
     void OnInit() override;
     void Update() override;
@@ -30,7 +32,7 @@ private:
     void OnFull();
 
     Node& Car() const { return _car->GetNode(); }
-    bool IsHolding() const { return _pointerId != NoPointer; }
+    bool IsHolding() const { return _pointerId != NoPointer || _holdLeft > 0; }
     Vec2 OnPump(Vec2 fraction) const { return _pump->Position() + fraction * _pump->Size(); }
     Vec2 TankPoint() const { return Car().Position() + _tank * _carSize; }
 
@@ -59,6 +61,7 @@ private:
     Ref<Node> _pump;
     Ref<Node> _hintAnchor;
     int _pointerId = NoPointer;
+    float _holdLeft = 0;
 
     Ref<Image> _car;
     FreshPick _carPick;

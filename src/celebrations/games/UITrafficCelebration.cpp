@@ -39,6 +39,7 @@ void UITrafficCelebration::OnInit()
     Require(_lampOffsets, "_lampOffsets");
     Require(_carSprites, "_carSprites");
     Require(_honkEffectTemplate, "_honkEffectTemplate");
+    RequirePositive(_lightSize, "_lightSize");
     RequirePositive(_carSpeed, "_carSpeed");
 
     SetUpStage("Airport");
@@ -107,11 +108,13 @@ void UITrafficCelebration::SpawnRound(bool last)
     for (int i = 0; i < _carsPerRound; ++i) {
         const Ref<Sprite> sprite = pick.From(_carSprites);
         const Vec2 size = sprite->SizeForWidth(_carSize);
-        const Vec2 start{-_carSize * (1.2f + 0.95f * i), Size().y * _groundY + size.y / 2};
+        // The cars keep their gaps all the way in, so that none drives into the one ahead.
+        const float behind = (_carSize + _carGap) * i;
+        const Vec2 start{-1.2f * _carSize - behind, Size().y * _groundY + size.y / 2};
         Car& car = _cars.emplace_back();
         car.Image = Place(sprite, Color::White, size, start);
         car.Image->Rect().SetSiblingIndex(_light->SiblingIndex());
-        car.TargetX = Size().x * _stopX - (_carSize + _carGap) * i;
+        car.TargetX = Size().x * _stopX - behind;
         car.Delay = _startDelay * i;
         car.IsSpecial = last && i == _carsPerRound - 1;
     }

@@ -1,5 +1,7 @@
 #include "support/MiniGame.h"
 
+#include <map>
+
 namespace {
 
 struct Fault {
@@ -7,6 +9,8 @@ struct Fault {
     std::string Field;
     std::string Value;
 };
+
+const std::map<std::string, std::string> FirstScenes{{"Animals", "farm"}, {"Vehicles", "river"}, {"Fairy", "pond"}};
 
 using TemplateFaults = MiniGame;
 
@@ -18,6 +22,13 @@ TEST_F(TemplateFaults, AreRefusedByTheNameOfTheField)
         {"Animals_SandChest", "_toolSprite", "null"},
         {"Animals_Balloons", "_balloonTemplate", "\"Effects/Pop\""},
         {"Animals_FruitBasket", "_catcherSprite", "null"},
+        {"Vehicles_Bridge", "_passAngle", "70"},
+        {"Vehicles_CarWash", "_mudColors", "[]"},
+        {"Vehicles_Vacuum", "_speckInterval", "0"},
+        {"Vehicles_Excavator", "_truckSpeed", "0"},
+        {"Vehicles_Fuel", "_pumpSprite", "null"},
+        {"Vehicles_Skydive", "_tapRadius", "0"},
+        {"Vehicles_Traffic", "_lampOffsets", "[]"},
         {"Fairy_Cauldron", "_spots", "[]"},
         {"Fairy_DragonEgg", "_crackSprites", "[]"},
         {"Fairy_DragonFire", "_lanternSpots", "[]"},
@@ -35,7 +46,7 @@ TEST_F(TemplateFaults, AreRefusedByTheNameOfTheField)
         ExpectLog(complaint);
         Adjust(fault.Template, "{\"" + fault.Field + "\": " + fault.Value + "}");
         Staging::PrepareCelebration(fault.Template);
-        OpenScene(fault.Template.starts_with("Animals") ? "farm" : "pond");
+        OpenScene(FirstScenes.at(fault.Template.substr(0, fault.Template.find('_'))));
         Player.WinScene();
         EXPECT_TRUE(WaitUntil([&] { return CountInLog(complaint) > 0; }));
         EXPECT_FALSE(Sight::Celebration());
