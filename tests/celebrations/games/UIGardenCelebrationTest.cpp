@@ -25,6 +25,13 @@ TEST_F(Garden, OnlyTheBedUnderAHeldCanGrowsAndItsWaterAddsUp)
     EXPECT_EQ(Heard(Sound::Place), 1);
 }
 
+TEST_F(Garden, AFingerHeldOnABedItselfWatersItToo)
+{
+    Open("Animals_Garden");
+    HoldAt(Showing("garden/bed").front()->Position(), 1.5s);
+    EXPECT_GE(CountShowing("sprout"), 1);
+}
+
 TEST_F(Garden, TheRewardComesWhenTheLastFlowerHasOpened)
 {
     Open("Animals_Garden", true);
