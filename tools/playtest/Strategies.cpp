@@ -16,7 +16,7 @@ void GeneralStrategy(CelebrationPlayer& player)
 
 Strategy StrategyFor(const CelebrationGame& game)
 {
-    for (const StrategyTable& table : {AnimalsStrategies(), VehiclesStrategies(), FairyStrategies(), SpaceStrategies()})
+    for (const StrategyTable& table : {AnimalsStrategies(), FairyStrategies(), SpaceStrategies()})
         if (const auto found = table.find(typeid(game)); found != table.end())
             return found->second;
     return GeneralStrategy;

@@ -16,6 +16,5 @@ void GeneralStrategy(CelebrationPlayer& player);
 Strategy StrategyFor(const CelebrationGame& game);
 
 StrategyTable AnimalsStrategies();
-StrategyTable VehiclesStrategies();
 StrategyTable FairyStrategies();
 StrategyTable SpaceStrategies();

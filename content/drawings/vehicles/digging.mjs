@@ -9,12 +9,17 @@ const STONE = '#a9b0bd';
 const stone = (at) =>
   placed(
     at,
-    softPolygon([[-36, 8], [-24, -26], [10, -35], [36, -10], [30, 24], [-8, 35]], dark(STONE, 0.2), 10),
+    softPolygon([[-36, 8], [-24, -26], [10, -35], [36, -10], [30, 24], [-8, 35]], dark(STONE, 0.34), 10),
     softPolygon([[-34, 2], [-23, -25], [9, -33], [29, -12], [14, 12], [-14, 18]], STONE, 8),
     stroke('M-18-18l20-7', light(STONE, 0.55), 8),
   );
 
-export const rock = svg(100, 100, stone({ x: 50, y: 50 }));
+// A few stones together, since a scoop lands in one spot and should still look like rubble.
+export const rock = svg(
+  100,
+  100,
+  [[25, 30, 0], [73, 26, 70], [28, 75, 150], [76, 72, 220], [50, 50, 20]].map(([x, y, turn]) => stone({ x, y, turn, scale: 0.54 })),
+);
 
 // Heaps of stones as [x, y, scale], each from its back to its front.
 const HEAPS = [

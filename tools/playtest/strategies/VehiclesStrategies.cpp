@@ -1,6 +1,0 @@
-#include "playtest/Strategies.h"
-
-StrategyTable VehiclesStrategies()
-{
-    return {};
-}
