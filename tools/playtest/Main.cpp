@@ -1,4 +1,5 @@
 #include "app/ScreenSizeOption.h"
+#include "engine/platform/native/LargeBlocks.h"
 #include "playtest/Commands.h"
 #include "playtest/bench/BenchCommands.h"
 
@@ -19,6 +20,7 @@ void AddRunOptions(CLI::App& app, RunOptions& options)
 
 int main(int argc, char** argv)
 {
+    ReturnLargeBlocksToSystem();
     CLI::App app("Runs Little Scenes without a player: to look at its screens, and to have a bot play it.", "playtest");
     app.require_subcommand(1)->fallthrough();
     RunOptions options;

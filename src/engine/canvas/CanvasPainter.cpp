@@ -93,7 +93,9 @@ void CanvasPainter::Paint(Graphic& graphic, const Setting& setting)
     graphic.FillMesh(_mesh);
     if (_mesh.Indices.empty())
         return;
-    const Batcher::Paint paint{graphic.MainTexture().Get(), graphic.GetMaterial().Get(), alpha, graphic.IsOpaque()};
+    Batcher::Paint paint{graphic.MainTexture().Get(), graphic.GetMaterial().Get(), alpha, graphic.IsOpaque()};
+    if (!paint.Picture && !paint.Look && _mesh.SmoothSlantedQuad(setting.ToScreen))
+        paint.Opaque = false;
     if (paint.Opaque && alpha >= 1 && HidesScreen(graphic.GetNode(), setting))
         _batcher.DropAllBeneath();
     _batcher.Add(_mesh, setting.ToScreen, paint, setting.Window);

@@ -14,6 +14,12 @@ void Append(Mesh& mesh, std::initializer_list<Mesh::Vertex> vertices, std::initi
         mesh.Indices.push_back(static_cast<std::uint16_t>(first + corner));
 }
 
+// Less than this, in pixels, is the rounding error of a right angle.
+bool IsSlanted(Vec2 edge)
+{
+    return std::min(std::abs(edge.x), std::abs(edge.y)) > 0.01f;
+}
+
 } // namespace
 
 void Mesh::Clear()
@@ -37,4 +43,32 @@ void Mesh::AddQuad(const Rectangle& rect, Color tint, const Rectangle& uv)
 void Mesh::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c)
 {
     Append(*this, {a, b, c}, {0, 1, 2});
+}
+
+bool Mesh::SmoothSlantedQuad(const Affine& toScreen)
+{
+    if (Vertices.size() != 4 || !Sections.empty())
+        return false;
+    const Vec2 across = Vertices[3].Position - Vertices[0].Position;
+    const Vec2 up = Vertices[1].Position - Vertices[0].Position;
+    if (!IsSlanted(toScreen.Vector(across)) && !IsSlanted(toScreen.Vector(up)))
+        return false;
+    const Vec2 pixels(Length(toScreen.Vector(across)), Length(toScreen.Vector(up)));
+    if (!(pixels.x > 0 && pixels.y > 0))
+        return false;
+
+    // A line thinner than a pixel is drawn a pixel wide, and that much fainter.
+    const Vec2 drawn(std::max(pixels.x, 1.f), std::max(pixels.y, 1.f));
+    const Vec2 middle = Vertices[0].Position + (across + up) / 2.f;
+    const Affine fromPixels{across / pixels.x, up / pixels.y, middle};
+    const Vec2 sides[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    for (int i = 0; i < 4; ++i) {
+        Vertices[i].Position = fromPixels.Point(sides[i] * (drawn - 1.f) / 2.f);
+        Vertices[i].Tint.a *= pixels.x / drawn.x * pixels.y / drawn.y;
+        Vertices.push_back({fromPixels.Point(sides[i] * (drawn + 1.f) / 2.f), Color::Clear, Vertices[i].Uv});
+        const int next = (i + 1) % 4;
+        for (const int corner : {i, i + 4, next + 4, next + 4, next, i})
+            Indices.push_back(static_cast<std::uint16_t>(corner));
+    }
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Affine.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rectangle.h"
 
@@ -36,4 +37,8 @@ struct Mesh {
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     void AddQuad(const Rectangle& rect, Color tint, const Rectangle& uv = {0, 0, 1, 1});
     void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+
+    // If the mesh is one rectangle that comes out at a slant on the screen, has its edges fade over the width of a
+    // pixel, and answers true. A picture brings its own smooth edges, but plain colour would show steps.
+    bool SmoothSlantedQuad(const Affine& toScreen);
 };

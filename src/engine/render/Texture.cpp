@@ -183,7 +183,8 @@ void Texture::Allocate(const std::uint8_t* data)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
+    // Or else the driver sets memory aside for levels that most large pictures never need.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     const bool alpha = _origin == Origin::Alpha;
     glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, _width, _height, 0, alpha ? GL_RED : GL_RGBA,
                  GL_UNSIGNED_BYTE, data);
@@ -207,8 +208,10 @@ void Texture::Bind(int unit, bool drawnSmall)
     if (!IsOnGpu() || mipmaps == _samplesMipmaps)
         return;
     _samplesMipmaps = mipmaps;
-    if (!std::exchange(_hasMipmaps, true))
+    if (!std::exchange(_hasMipmaps, true)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
         glGenerateMipmap(GL_TEXTURE_2D);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 

@@ -1,6 +1,5 @@
 #include "playtest/bench/Probes.h"
 
-#include "engine/render/Gpu.h"
 #include "playtest/Playthrough.h"
 #include "playtest/Sight.h"
 #include "playtest/bench/BareWindow.h"
@@ -57,11 +56,10 @@ void AnswerFloor(const RunOptions& options)
 
 void AnswerMenu(const RunOptions& options)
 {
-    Harness harness(options);
-    harness.Headless().Device.DrawsEveryFrame = true;
+    TimedRun harness(options);
+    harness.DrawEvery(1);
     harness.Launch();
     harness.WaitFor("the menu", [&] { return Sight::IsInMenu() && harness.Headless().PictureCount() > 0; });
-    Gpu::Finish();
     const double drawnAt = NowMs();
     harness.Wait(0.5s);
     fmt::print("{} {} 0\n", drawnAt, ResidentMb());
