@@ -46,7 +46,8 @@ test('a killed game starts again with valid signatures and everything that it ha
     for (const key of Object.keys(stored).filter((name) => /^progress_(?!install_id|.*_sig$)/.test(name)))
       assert.equal(stored[`${key}_sig`], signatureOf(stored, key), key);
 
-    const announced = [...log.matchAll(/\[Награды\] (?:предмет|зона) ([\w-]+)[ :]/g)].map(([, key]) => key);
+    // A reward is logged just before its write and shown only after it, so the kill may have come before the last one.
+    const announced = [...log.matchAll(/\[Награды\] (?:предмет|зона) ([\w-]+)[ :]/g)].map(([, key]) => key).slice(0, -1);
     const now = earnedIn(stored);
     assert.deepEqual([...earned, ...announced].filter((key) => !now.includes(key)), []);
     earned = now;
