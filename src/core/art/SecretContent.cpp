@@ -158,8 +158,8 @@ Routine SecretContent::Preload(std::vector<ArtRequest> requests)
     for (ArtRequest& request : requests) {
         ArtEntry& entry = EntryOf(request.Kind, request.ContentKey);
         if (entry.OwnSprite)
-            continue;
-        if (entry.IsPreloading())
+            entry.OwnTexture->Unshelve();
+        else if (entry.IsPreloading())
             others.push_back(&entry);
         else
             batch.emplace_back(std::move(request), entry);
@@ -207,14 +207,16 @@ void SecretContent::TrimItemSprites(int keep)
         if (entry.OwnSprite && entry.Holds == 0)
             candidates.push_back(&entry);
     const int excess = CountOf(candidates) - keep;
-    if (excess <= 0)
-        return;
 
     const auto shown = ShownSprites();
     std::erase_if(candidates, [&](const ArtEntry* entry) { return shown.count(entry->OwnSprite.get()) > 0; });
     std::sort(candidates.begin(), candidates.end(), [](auto* a, auto* b) { return a->LastUse < b->LastUse; });
-    for (int i = 0; i < std::min(excess, CountOf(candidates)); ++i)
-        candidates[i]->DestroySprite();
+    for (int i = 0; i < CountOf(candidates); ++i) {
+        if (i < excess)
+            candidates[i]->DestroySprite();
+        else
+            candidates[i]->OwnTexture->Shelve();
+    }
 }
 
 Bytes SecretContent::Deflate(ByteView data)

@@ -38,6 +38,7 @@ public:
     static void Release(EnumUnlockKind kind, std::string_view contentKey);
     static void DropIfUnheld(EnumUnlockKind kind, std::string_view contentKey);
     // Cuts the unheld item sprites down to `keep`, longest unused first. Those that an image shows count, but stay.
+    // The others that stay are shelved, which frees their pixels until they are wanted again.
     static void TrimItemSprites(int keep);
 
     // Packs a picture into a "PZDF" container.

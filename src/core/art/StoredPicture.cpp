@@ -74,19 +74,23 @@ StoredPicture StoredPicture::Unpack(std::optional<Bytes> resource)
     if (!resource) {
         picture._problem = "the picture is missing";
     } else if (std::optional<Bytes> inner = Inflate(std::move(*resource))) {
-        if (inner->size() > PackedHeaderSize && AsText(*inner).starts_with(PackedMagic))
+        if (inner->size() > PackedHeaderSize && AsText(*inner).starts_with(PackedMagic)) {
             picture._raw = std::move(*inner);
-        else if (!IsDamagedPng(*inner))
+        } else if (!IsDamagedPng(*inner)) {
             picture._decoded = Pixels::Decode(*inner);
+            picture._encoded = std::move(*inner);
+        }
     }
     return picture;
 }
 
 std::unique_ptr<Texture> StoredPicture::TakeTexture(std::string name, TextureOptions options)
 {
-    if (_decoded)
-        return Texture::FromPixels(std::move(name), *std::exchange(_decoded, std::nullopt), options);
-    return _raw.empty() ? nullptr : RawTexture(std::move(name));
+    if (!_decoded)
+        return _raw.empty() ? nullptr : RawTexture(std::move(name));
+    auto texture = Texture::FromPixels(std::move(name), *std::exchange(_decoded, std::nullopt), options);
+    texture->RememberEncoded(std::move(_encoded));
+    return texture;
 }
 
 std::unique_ptr<Texture> StoredPicture::RawTexture(std::string name)

@@ -25,6 +25,7 @@ private:
     std::unique_ptr<Texture> RawTexture(std::string name);
 
     std::optional<Pixels> _decoded;
+    Bytes _encoded;
     Bytes _raw;
     std::string _problem = "the picture is damaged";
 };

@@ -144,6 +144,23 @@ bool Texture::IsOnGpu() const
     return _handle != 0 && _context == GraphicsDevice::Context();
 }
 
+void Texture::Shelve()
+{
+    if (_encoded.empty())
+        return;
+    ReleaseFromGpu();
+    _data = Bytes();
+}
+
+void Texture::Unshelve()
+{
+    if (_encoded.empty() || IsOnGpu() || !_data.empty())
+        return;
+    if (std::optional<Pixels> pixels = Pixels::Decode(_encoded);
+        pixels && Vec2(pixels->Width, pixels->Height) == Size())
+        TakePixels(std::move(pixels->Data));
+}
+
 bool Texture::Prepare()
 {
     if (IsOnGpu()) {
@@ -153,6 +170,7 @@ bool Texture::Prepare()
     }
     if (_origin == Origin::File)
         ReadFromFile();
+    Unshelve();
     if (_data.empty())
         return false;
     Allocate(_data.data());

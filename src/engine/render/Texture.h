@@ -60,6 +60,12 @@ public:
     // Replaces a rectangle of a one-channel texture. The bottom row comes first.
     void UpdateAlpha(int x, int y, int width, int height, ByteView rows);
 
+    // A texture that knows the PNG or JPEG it was decoded from can be shelved: it then keeps only that, and is decoded
+    // again when it is next drawn or unshelved. For any other texture both do nothing.
+    void RememberEncoded(Bytes encoded) { _encoded = std::move(encoded); }
+    void Shelve();
+    void Unshelve();
+
     // For the renderer. Prepare brings the picture to the GPU, and is false when there is none to draw.
     // Mip levels are made when the texture is first drawn small.
     virtual bool Prepare();
@@ -87,6 +93,7 @@ private:
     Origin _origin = Origin::Memory;
     // What is still to be uploaded; all of a one-channel texture, always.
     Bytes _data;
+    Bytes _encoded;
     int _firstChangedRow = 0;
     int _changedRowsEnd = 0;
     std::optional<Pixels> _readable;

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int Side = 2048;
+constexpr int Side = 1600;
 constexpr float TexelsPerEm = 56;
 constexpr float Spread = 4;
 // The fonts' contours overlap, which would leave seams in a field measured from them. So it is measured from a

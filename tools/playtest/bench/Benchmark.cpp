@@ -16,7 +16,7 @@ constexpr int Starts = 7;
 // In frames of the floor. Wipe stacks five screens of tiles.
 double MedianBudget(const ScreenFigures& screen)
 {
-    return screen.Name.find("Wipe") != std::string::npos ? 8 : 4;
+    return screen.IsWipe ? 8 : 4;
 }
 
 template <class T>

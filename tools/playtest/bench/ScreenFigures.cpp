@@ -1,14 +1,12 @@
 #include "playtest/bench/ScreenFigures.h"
 
+#include "celebrations/games/UIWipeCelebration.h"
 #include "playtest/Bot.h"
 #include "playtest/Sight.h"
 #include "playtest/bench/Measures.h"
 #include "playtest/bench/TimedRun.h"
 
 namespace {
-
-// At least so many frames of a screen are drawn, spread evenly over its play.
-constexpr int TimedFrames = 110;
 
 // Swipes to and fro across the middle, which turns the carousel and scrolls the lists.
 void Browse(Driver& driver)
@@ -38,32 +36,23 @@ void Play(const ScreenName& screen, Driver& driver)
     }
 }
 
-int FramesOfPlay(const RunOptions& options, const ScreenName& screen)
-{
-    TimedRun rehearsal(options);
-    rehearsal.Launch();
-    screen.Open(rehearsal);
-    const int before = rehearsal.FrameCount();
-    Play(screen, rehearsal);
-    return rehearsal.FrameCount() - before;
-}
-
 } // namespace
 
 ScreenFigures ScreenFigures::Measure(const RunOptions& options, const ScreenName& screen)
 {
-    const int stride = std::max(FramesOfPlay(options, screen) / TimedFrames, 1);
     TimedRun run(options);
     // The way there is drawn now and then, which leaves loaded what a player would find loaded.
     run.DrawEvery(20);
     run.Launch();
     screen.Open(run);
-    run.DrawEvery(stride);
+    const bool isWipe = !!Sight::FirstActive<UIWipeCelebration>();
+    run.DrawEvery(1);
     run.StartRecording();
     Play(screen, run);
 
     const TimedRun::Costs& costs = run.Recorded();
     return {screen.Text,
+            isWipe,
             Median(costs.TotalMs),
             Percentile(costs.TotalMs, 0.99),
             Median(costs.CpuMs),

@@ -6,6 +6,7 @@
 // What the frames of one screen cost while the bot plays it.
 struct ScreenFigures {
     std::string Name;
+    bool IsWipe = false;
     double MedianMs = 0;
     double P99Ms = 0;
     double CpuMs = 0;    // the median

@@ -18,7 +18,6 @@ public:
 
     // 0 draws only what the game itself needs.
     void DrawEvery(int frames) { _stride = frames; }
-    int FrameCount() const { return _frames; }
     // Forgets the costs so far.
     void StartRecording() { _costs.emplace(); }
     const Costs& Recorded() const { return _costs.value(); }
