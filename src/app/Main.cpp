@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/desktop/DesktopPlatform.h"
-#include "engine/platform/native/LargeBlocks.h"
+#include "engine/platform/native/Heap.h"
 #include "engine/platform/native/ProgramFolder.h"
 #include "engine/storage/Resources.h"
 
@@ -30,7 +30,7 @@ void RunGame(const DesktopOptions& options, const std::string& settingsFile)
 
 int main(int argc, char** argv)
 {
-    ReturnLargeBlocksToSystem();
+    KeepFreedMemory();
     DesktopOptions options;
     std::string settingsFile;
     CLI::App app("Little Scenes, a picture puzzle for small children.", "little-scenes");

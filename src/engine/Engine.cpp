@@ -122,4 +122,5 @@ void Engine::ReleaseUnshownTextures()
         if (graphic->IsActiveAndEnabled())
             shown.push_back(graphic->MainTexture());
     Static<SpriteLibrary>().ReleaseAllBut(shown);
+    _platform->TrimMemory();
 }

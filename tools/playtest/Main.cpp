@@ -1,5 +1,5 @@
 #include "app/ScreenSizeOption.h"
-#include "engine/platform/native/LargeBlocks.h"
+#include "engine/platform/native/Heap.h"
 #include "playtest/Commands.h"
 #include "playtest/bench/BenchCommands.h"
 
@@ -20,7 +20,7 @@ void AddRunOptions(CLI::App& app, RunOptions& options)
 
 int main(int argc, char** argv)
 {
-    ReturnLargeBlocksToSystem();
+    KeepFreedMemory();
     CLI::App app("Runs Little Scenes without a player: to look at its screens, and to have a bot play it.", "playtest");
     app.require_subcommand(1)->fallthrough();
     RunOptions options;

@@ -23,6 +23,7 @@ void UIRainbowCelebration::ListFields(FieldList& fields)
     fields.Add("_arcCenter", _arcCenter);
     fields.Add("_arcRadius", _arcRadius);
     fields.Add("_bandMiddle", _bandMiddle);
+    fields.Add("_bandHole", _bandHole);
     fields.Add("_bandStep", _bandStep);
     fields.Add("_bandGlowSprite", _bandGlowSprite);
     fields.Add("_bandGlowAlpha", _bandGlowAlpha);
@@ -70,6 +71,8 @@ void UIRainbowCelebration::MakeBands()
         Band& band = _bands.emplace_back();
         band.Glow = Place(_bandGlowSprite, glowColor, Vec2(size), ArcCenter(), true).Image();
         band.Ring = Place(_bandSprite, color, Vec2(size), ArcCenter(), true).Image();
+        band.Glow->SetRingHole(_bandHole);
+        band.Ring->SetRingHole(_bandHole);
         band.Sparkles = &MakeSparkles(color);
         band.Radius = _bandMiddle * size;
         band.StartFrom(FillOrigin::Left);

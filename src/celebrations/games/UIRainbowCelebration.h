@@ -64,6 +64,7 @@ private:
     Vec2 _arcCenter{0.57f, 0.3f};
     float _arcRadius = 0.39f;    // of the unicorn's path, in arc sizes
     float _bandMiddle = 0.4624f; // the radius of a band's middle line, in fractions of its picture
+    float _bandHole = 0;         // the share of both pictures' width that is empty
     float _bandStep = 0.9249f;   // each band's size, in fractions of the one around it
     Ref<Sprite> _bandGlowSprite;
     float _bandGlowAlpha = 0.9f;

@@ -168,14 +168,22 @@ void Image::AddBar(Mesh& mesh, const Rectangle& uv) const
 }
 
 // A fan around the middle, with a spoke at every eighth of the circle, since the corners lie there.
+// That of a ring has more spokes, and reaches only from its hole to just beyond its rim.
 void Image::AddSweep(Mesh& mesh, const Rectangle& uv) const
 {
     const Rectangle rect = FittedRect();
     const auto vertex = [&](Vec2 at) { return Mesh::Vertex{rect.PointAt(at), GetColor(), uv.PointAt(at)}; };
-    const auto spoke = [&](float turned) {
-        return vertex(OnUnitSquare(DegreesOf(_fillOrigin) + (_fillClockwise ? -turned : turned)));
+    const auto spoke = [&](float turned, float radius) {
+        const Vec2 edge = OnUnitSquare(DegreesOf(_fillOrigin) + (_fillClockwise ? -turned : turned));
+        return vertex(MoveTowards(Vec2(0.5f), edge, radius));
     };
+    const bool isRing = _ringHole > 0;
+    const float step = isRing ? 15 : 45;
+    const float inner = _ringHole / 2;
+    const float outer = isRing ? 0.52f : 1;
     const float sweep = 360 * _fillAmount;
-    for (float turned = 0; turned < sweep; turned += 45)
-        mesh.AddTriangle(vertex(Vec2(0.5f)), spoke(turned), spoke(std::min(turned + 45, sweep)));
+    for (float from = 0; from < sweep; from += step) {
+        const float to = std::min(from + step, sweep);
+        mesh.AddQuad(spoke(from, inner), spoke(from, outer), spoke(to, outer), spoke(to, inner));
+    }
 }

@@ -22,6 +22,8 @@ public:
     void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
     // Makes this a filled image.
     void SetFill(FillMethod method, FillOrigin origin, bool clockwise = true);
+    // Says that the picture is a ring with a hole of this share of its width, which a radial fill then need not draw.
+    void SetRingHole(float share) { _ringHole = share; }
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
     // Above 1 it shrinks the borders of a sliced image and the tiles of a tiled one.
@@ -47,5 +49,6 @@ private:
     FillOrigin _fillOrigin = FillOrigin::Left;
     bool _fillClockwise = true;
     float _fillAmount = 1;
+    float _ringHole = 0;
     float _pixelsPerUnitMultiplier = 1;
 };

@@ -41,6 +41,9 @@ public:
     virtual int UseGraphics() = 0;
     virtual void Present() = 0;
 
+    // Called after the engine has let go of much.
+    virtual void TrimMemory() {}
+
     // Plays what the mixer renders, if there is a sound device. Null stops it.
     virtual void PlayAudio(std::shared_ptr<Mixer> mixer) = 0;
     virtual std::unique_ptr<PreferenceStorage> OpenPreferenceStorage() = 0;

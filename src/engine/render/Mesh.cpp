@@ -40,11 +40,6 @@ void Mesh::AddQuad(const Rectangle& rect, Color tint, const Rectangle& uv)
             {{rect.Right(), rect.y}, tint, {uv.Right(), uv.y}});
 }
 
-void Mesh::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c)
-{
-    Append(*this, {a, b, c}, {0, 1, 2});
-}
-
 bool Mesh::SmoothSlantedQuad(const Affine& toScreen)
 {
     if (Vertices.size() != 4 || !Sections.empty())

@@ -36,7 +36,6 @@ struct Mesh {
     // Corners in the order bottom left, top left, top right, bottom right.
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     void AddQuad(const Rectangle& rect, Color tint, const Rectangle& uv = {0, 0, 1, 1});
-    void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
 
     // If the mesh is one rectangle that comes out at a slant on the screen, has its edges fade over the width of a
     // pixel, and answers true. A picture brings its own smooth edges, but plain colour would show steps.

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/platform/native/AsioNetwork.h"
+#include "engine/platform/native/Heap.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -29,6 +30,7 @@ public:
     int Height() const override { return _height; }
     int UseGraphics() override { return _contextNumber; }
     void Present() override;
+    void TrimMemory() override { GiveBackFreedMemory(); }
     void PlayAudio(std::shared_ptr<Mixer> mixer) override;
     std::unique_ptr<PreferenceStorage> OpenPreferenceStorage() override;
     PlatformKind Kind() const override { return PlatformKind::Desktop; }

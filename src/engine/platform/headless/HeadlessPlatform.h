@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/native/Heap.h"
 
 #include <optional>
 
@@ -52,6 +53,7 @@ public:
     bool WantsPicture() const override { return _pictureRequested || Device.DrawsEveryFrame; }
     int UseGraphics() override;
     void Present() override;
+    void TrimMemory() override { GiveBackFreedMemory(); }
     void PlayAudio(std::shared_ptr<Mixer> mixer) override { _mixer = std::move(mixer); }
     std::unique_ptr<PreferenceStorage> OpenPreferenceStorage() override;
     PlatformKind Kind() const override { return Device.Kind; }
