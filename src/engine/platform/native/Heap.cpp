@@ -4,19 +4,24 @@
 
 #ifdef __GLIBC__
 #include <malloc.h>
-#endif
 
 void KeepFreedMemory()
 {
-#ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
-#endif
 }
 
 void GiveBackFreedMemory()
 {
-#ifdef __GLIBC__
+    constexpr int LargeBlockBytes = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, LargeBlockBytes);
     malloc_trim(0);
-#endif
 }
+
+#else
+
+void KeepFreedMemory() {}
+void GiveBackFreedMemory() {}
+
+#endif
