@@ -18,6 +18,9 @@ void ReadInto(ServerSettings& settings, const FieldValue& file)
     fields.Read(file);
     if (settings.ServerPort < 1 || settings.ServerPort > 65535)
         file.Member("serverPort").Fail("expected a port from 1 to 65535");
+    // Progress signed with an empty key could be forged by anyone.
+    if (settings.KeyPhrase.empty())
+        file.Member("keyPhrase").Fail("expected a phrase that is not empty");
 }
 
 } // namespace

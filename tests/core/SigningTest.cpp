@@ -134,8 +134,8 @@ TEST_F(SigningTest, ASettingsFileOverridesTheKeysItNamesOrNothingAtAll)
     EXPECT_EQ(PuzzleConfig::ServerPort(), 5015);
 
     EXPECT_THROW(ServerSettings::Load(folder.Path() + "/missing.json"), ContentError);
-    for (const char* bad :
-         {"{", "[]", R"({"keyphrase": "x"})", R"({"keyPhrase": 5})", R"({"keyPhrase": "x", "serverPort": 65536})"})
+    for (const char* bad : {"{", "[]", R"({"keyphrase": "x"})", R"({"keyPhrase": 5})", R"({"keyPhrase": ""})",
+                            R"({"keyPhrase": "x", "serverPort": 65536})"})
         EXPECT_THAT([&] { ServerSettings::Load(folder.Write("bad.json", bad)); },
                     testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("bad.json"), Not(HasSubstr("\n")))));
     EXPECT_EQ(ServerSettings::Current().KeyPhrase, "shipped");

@@ -23,6 +23,7 @@ const cases = [
   { name: 'a missing settings file', flags: ['--settings', join(folder, 'none.json')], says: /none\.json/ },
   { name: 'malformed settings', flags: ['--settings', fileWith('cut.json', '{"keyPhrase": ')], says: /cut\.json/ },
   { name: 'a setting of the wrong type', flags: ['--settings', fileWith('type.json', '{"keyPhrase": 5}')], says: /keyPhrase/ },
+  { name: 'an empty key phrase', flags: ['--settings', fileWith('empty.json', '{"keyPhrase": ""}')], says: /keyPhrase.*empty/ },
   { name: 'missing content', command: withoutContent, says: /content|missing/ },
   { name: 'no display', says: /display|window/i },
 ];
