@@ -125,6 +125,18 @@ TEST_F(ServerClientTest, OnlyRealChangesAreAnnouncedAndOnlySafeLinksKept)
     EXPECT_EQ(Client().UpdateStatus(), Status::Available);
 }
 
+TEST_F(ServerClientTest, ALinkWithASpaceOrAControlCharacterNeverReachesTheOpener)
+{
+    LogIn();
+    for (const std::string& unsafe : {Link + " --x", Link + "\n", Link + "\x1b", Link + std::string(1, '\0') + "x"}) {
+        Offer({1, "2", unsafe});
+        EXPECT_EQ(Client().UpdateStatus(), Status::Available);
+        EXPECT_EQ(Client().UpdateUrl(), "");
+        AppUpdate::Start();
+    }
+    EXPECT_THAT(Headless().OpenedUrls, ElementsAre());
+}
+
 TEST_F(ServerClientTest, ForgedStaleAndShortUpdateAnswersChangeNothing)
 {
     LogIn();

@@ -12,6 +12,16 @@ TEST(UpdateRulesTest, ALinkNeedsASafeSchemeAndAtMost256CodeUnits)
         EXPECT_TRUE(UpdateLinks::IsAllowed(allowed)) << allowed;
     for (const char* refused : {"", "HTTPS://x", "http://x", " https://x", "file:///https://"})
         EXPECT_FALSE(UpdateLinks::IsAllowed(refused)) << refused;
+    // An opener could read what follows a space or a control character as something else than the link.
+    const std::string unsafe[] = {"https://x y",
+                                  "https://x\ny",
+                                  "https://x\ty",
+                                  "https://x\x1b[2J",
+                                  "https://x\x7f",
+                                  "https://x\u0085",
+                                  std::string("https://x\0y", 11)};
+    for (const std::string& link : unsafe)
+        EXPECT_FALSE(UpdateLinks::IsAllowed(link)) << link;
     EXPECT_FALSE(UpdateLinks::IsAllowed(prefix + std::string(247, 'x') + "🦊"));
 }
 
