@@ -5,7 +5,8 @@
 // Where the game's server is, and the keys that the game shares with it. The key phrase also signs the child's
 // progress, so the settings are loaded before the preferences are opened.
 struct ServerSettings {
-    std::string ServerHost = "localhost";
+    // Empty when there is no server: then the game makes no attempt to reach one.
+    std::string ServerHost;
     int ServerPort = 5015;
     std::string KeyPhrase;
     // In Base64. While it is empty, no answer of the server verifies.

@@ -100,6 +100,8 @@ void ServerClient::Awake()
     Handle(EnumRpc::HelloResult, &ServerClient::OnHelloResult);
     Handle(EnumRpc::BadCommand, &ServerClient::OnBadCommand);
     Handle(EnumRpc::UpdateInfo, &ServerClient::OnUpdateInfo);
+    if (PuzzleConfig::ServerHost().empty())
+        Log::Info("No server is configured, so the game will not learn of updates");
     Connect();
 }
 
@@ -138,6 +140,8 @@ void ServerClient::OnApplicationPause(bool paused)
 void ServerClient::Connect()
 {
     _nextRetryTime = Now() + RetrySeconds;
+    if (PuzzleConfig::ServerHost().empty())
+        return;
     _connection->Connect(PuzzleConfig::ServerHost(), PuzzleConfig::ServerPort());
 }
 

@@ -202,6 +202,18 @@ TEST_F(ServerClientTest, WithoutAServerItTriesEveryMinuteOrWhenAsked)
     EXPECT_THAT(_announced, ElementsAre());
 }
 
+TEST_F(ServerClientTest, WithoutAServerHostItNeverTriesAndSaysSoOnce)
+{
+    ServerSettings::Current().ServerHost = "";
+    ExpectLog("No server is configured");
+    Start();
+    Wait(130s);
+    Client().Recheck();
+    Wait(5s);
+    EXPECT_THAT(Network.AttemptTimes, ElementsAre());
+    EXPECT_EQ(CountInLog("No server is configured"), 1);
+}
+
 TEST_F(ServerClientTest, AServerThatNeverAnswersTheLoginIsTriedLessAndLessOften)
 {
     Server.AnswersHello = false;
