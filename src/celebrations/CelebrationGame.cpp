@@ -30,6 +30,13 @@ void CelebrationGame::Require(bool holds, std::string_view field, std::string_vi
         throw ContentError(fmt::format("Celebration {}: {} needs {}", GetNode().Name(), field, expectation));
 }
 
+void CelebrationGame::RequireReveal(const Ref<Template>& popEffectTemplate, std::string_view field) const
+{
+    Require(popEffectTemplate && popEffectTemplate->Root().TryGet<PooledParticleEffect>(), field, "an effect");
+    Require(_rewardRevealTemplate && _rewardRevealTemplate->Root().TryGet<RewardReveal>(), "_rewardRevealTemplate",
+            "a RewardReveal");
+}
+
 void CelebrationGame::Init(Ref<Sprite> reward, bool isForceReveal, std::function<void()> rewardClaimedCallback,
                            Sprites itemSprites)
 {

@@ -77,6 +77,8 @@ protected:
     void Require(bool holds, std::string_view field, std::string_view expectation) const;
     void Require(const Ref<Sprite>& sprite, std::string_view field) const { Require(!!sprite, field, "a picture"); }
     void Require(const Ref<Template>& source, std::string_view field) const { Require(!!source, field, "a template"); }
+    // What RevealAndClaim needs, checked at the start, so that a game that could not end is never started.
+    void RequireReveal(const Ref<Template>& popEffectTemplate, std::string_view field) const;
     template <class T>
     void Require(const std::vector<T>& list, std::string_view field) const
     {

@@ -13,7 +13,7 @@ void MagicCelebration::ListFields(FieldList& fields)
 
 void MagicCelebration::OnInit()
 {
-    Require(_popEffectTemplate, "_popEffectTemplate");
+    RequireReveal(_popEffectTemplate, "_popEffectTemplate");
     _needsHint = NeedsTapHint();
     FillParent();
     AddTouchSurface();

@@ -14,7 +14,7 @@ void VehicleCelebration::ListFields(FieldList& fields)
 
 Rectangle VehicleCelebration::SetUpStage(std::string backdropName)
 {
-    Require(_popEffectTemplate, "_popEffectTemplate");
+    RequireReveal(_popEffectTemplate, "_popEffectTemplate");
     FillParent();
     AddTouchSurface();
     _whiteSparkles = &MakeSparkles(_sparkleSprite, Color::White);

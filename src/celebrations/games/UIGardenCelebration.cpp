@@ -53,7 +53,7 @@ void UIGardenCelebration::ListFields(FieldList& fields)
 void UIGardenCelebration::OnInit()
 {
     Require(_canSprite, "_canSprite");
-    Require(_popEffectTemplate, "_popEffectTemplate");
+    RequireReveal(_popEffectTemplate, "_popEffectTemplate");
     FillParent();
     AddTouchSurface();
     BuildBeds(MakeBackdrop("Farm"));

@@ -61,7 +61,7 @@ void UIWipeCelebration::OnInit()
 {
     Require(_tileSprites, "_tileSprites");
     Require(_toolSprite, "_toolSprite");
-    Require(_popEffectTemplate, "_popEffectTemplate");
+    RequireReveal(_popEffectTemplate, "_popEffectTemplate");
     FillParent();
     AddTouchSurface();
     _tileSparkles = &MakeSparkles(_sparkleSprite, _sparkleColor);

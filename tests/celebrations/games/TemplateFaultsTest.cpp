@@ -1,3 +1,4 @@
+#include "engine/storage/Resources.h"
 #include "support/MiniGame.h"
 
 #include <map>
@@ -39,17 +40,25 @@ TEST_F(TemplateFaults, AreRefusedByTheNameOfTheField)
         {"Fairy_Pumpkin", "_wandSprite", "null"},
         {"Fairy_Rainbow", "_bandColors", "[]"},
         {"Fairy_Spyglass", "_thingCount", "0"},
+        {"Fairy_GenieLamp", "_rewardRevealTemplate", "null"},
+        {"Vehicles_Fuel", "_rewardRevealTemplate", "\"Effects/Pop\""},
+        {"Animals_Clouds", "_rewardRevealTemplate", "null"},
+        {"Animals_Garden", "_popEffectTemplate", "\"Effects/RewardReveal\""},
     };
     for (const Fault& fault : faults) {
         const std::string complaint = fault.Template + ": " + fault.Field;
         SCOPED_TRACE(complaint);
         ExpectLog(complaint);
+        // One fault at a time, so that an earlier one cannot speak for this.
+        const std::string path = "Templates/Celebrations/" + fault.Template + ".json";
+        const std::string intact(AsText(Resources::Read(path).value()));
         Adjust(fault.Template, "{\"" + fault.Field + "\": " + fault.Value + "}");
         Staging::PrepareCelebration(fault.Template);
         OpenScene(FirstScenes.at(fault.Template.substr(0, fault.Template.find('_'))));
         Player.WinScene();
         EXPECT_TRUE(WaitUntil([&] { return CountInLog(complaint) > 0; }));
         EXPECT_FALSE(Sight::Celebration());
+        ReplaceContent(path, intact);
     }
 }
 
