@@ -6,6 +6,7 @@
 #include "engine/canvas/Dropdown.h"
 #include "engine/canvas/Input.h"
 #include "engine/scene/FieldList.h"
+#include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "net/ServerClient.h"
 #include "ui/UIBlurBackground.h"
@@ -138,14 +139,23 @@ void UIGui::OnBackPressed()
         return;
     if (const Ref<Dropdown> dropdown = Dropdown::FindOpen())
         dropdown->Close();
-    else if (_quitPage->IsShown())
-        _quitPage->OnStayPressed();
+    else if (const Ref<UIQuitPage> quitPage = QuitPage(); quitPage && quitPage->IsShown())
+        quitPage->OnStayPressed();
     else if (const Ref<UIPage> page = TopmostPage())
         page->OnBackPressed();
     else if (game.CurScene())
         game.OnReturnBack();
-    else if (UIQuitPage::IsOffered())
-        _quitPage->Show();
+    else if (const Ref<UIQuitPage> quitPage = QuitPage(); quitPage && UIQuitPage::IsOffered())
+        quitPage->Show();
+}
+
+// The tree may leave the quit page out of the root's fields; it is then looked for wherever it is.
+Ref<UIQuitPage> UIGui::QuitPage()
+{
+    if (!_quitPage)
+        if (const std::vector<UIQuitPage*> found = World::Root().FindAllBelow<UIQuitPage>(); !found.empty())
+            _quitPage = *found.front();
+    return _quitPage;
 }
 
 void UIGui::TryShowPendingZoneReward()

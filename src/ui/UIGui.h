@@ -45,6 +45,7 @@ private:
     void OnApplicationPause(bool paused) override;
 
     void OnBackPressed();
+    Ref<UIQuitPage> QuitPage();
     void OnOpenAllChanged();
     void OnCoveringChanged();
     void ShowZoneReward(Ref<PuzzleScene> scene);

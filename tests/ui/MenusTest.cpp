@@ -4,6 +4,7 @@
 #include "engine/canvas/HitTest.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/platform/Screen.h"
+#include "engine/storage/Files.h"
 #include "game/BankItem.h"
 #include "support/Play.h"
 #include "ui/UIBlurBackground.h"
@@ -115,6 +116,20 @@ TEST_F(Menus, BackClosesTheTopmostPageFirstAndThenOffersToQuit)
         EXPECT_EQ(Sight::Page() ? Sight::Page()->GetNode().Name() : "", next);
     }
     EXPECT_EQ(UIBlurBackground::CoveringCount(), 0);
+}
+
+TEST_F(Menus, BackFindsTheQuitPageThatTheRootDoesNotName)
+{
+    const std::string main(AsText(ReadFile(ContentFolder + "/Templates/Main.json").value()));
+    const std::size_t field = main.find(R"("_quitPage":"Quit",)");
+    ASSERT_NE(field, std::string::npos);
+    ReplaceContent("Templates/Main.json", main.substr(0, field) + main.substr(main.find(',', field) + 1));
+    Relaunch();
+    for (const std::string next : {"Quit", ""}) {
+        PressBack();
+        Wait(0.2s);
+        EXPECT_EQ(Sight::Page() ? Sight::Page()->GetNode().Name() : "", next);
+    }
 }
 
 TEST_F(Menus, BackGoesByDrawingOrderAndNotByTheListOfPages)
