@@ -118,6 +118,8 @@ std::shared_ptr<CelebrationLoad> UIGameService::ChosenCelebration()
 Routine UIGameService::StartCelebration()
 {
     const Ref<PuzzleScene> scene = _curScene;
+    if (!scene)
+        co_return;
     const int category = CurSceneCategoryType();
     const Ref<Sprite> reward = TakeRewardPicture(category);
     if (reward && IsPendingRevealDue()) {
@@ -192,7 +194,8 @@ void UIGameService::SpawnCelebration(const Template& source, Ref<Sprite> rewardS
     _celebrationSinceUnload = true;
 
     CelebrationGame::Sprites placed;
-    _curScene->CollectPlacedSprites(placed);
+    if (_curScene)
+        _curScene->CollectPlacedSprites(placed);
     ChooseSecretSlots(source.Get<CelebrationGame>());
     const auto spriteOf = [&](int slot) -> Ref<Sprite> {
         const std::optional<SecretContent::ArtRequest> art = SlotArt(game, slot);
@@ -201,7 +204,7 @@ void UIGameService::SpawnCelebration(const Template& source, Ref<Sprite> rewardS
             game.HoldSceneArt(art->ContentKey);
         return sprite;
     };
-    game.ResolveSecretSprites(spriteOf, placed, _curScene->ButtonSprite());
+    game.ResolveSecretSprites(spriteOf, placed, _curScene ? _curScene->ButtonSprite() : nullptr);
 
     game.GetNode().GetOrAdd<DrawingLayer>();
     game.GetNode().SetAsLastSibling();
