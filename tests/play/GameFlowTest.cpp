@@ -70,7 +70,8 @@ TEST_F(GameFlow, AFreshItemWaitsForASceneOfItsOwnCategory)
 
 TEST_F(GameFlow, ADamagedOrMissingPictureEndsTheLoadCleanly)
 {
-    ExpectLog("it stays hidden");
+    ExpectLog("Secret 0:farm: the picture is damaged, it stays hidden");
+    ExpectLog("Secret 0:farm: the picture is missing, it stays hidden");
     ExpectLog("Scene farm: the background picture is not available");
     ReplaceContent("Secrets/scene_farm", "\xff\xd8\xff not a picture");
     ExpectFarmToFailAndTheNextSceneToPlay();

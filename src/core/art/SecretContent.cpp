@@ -64,6 +64,23 @@ Ref<Sprite> Touch(ArtEntry& entry)
     return entry.OwnSprite.get();
 }
 
+void WarnHidden(const std::string& id, const StoredPicture& picture)
+{
+    switch (picture.Trouble()) {
+    case StoredPicture::Problem::UnsupportedFormat:
+        // The device takes every format that has a name here, so the format is known by its number alone.
+        Log::Warning("Secret {0}: texture format {1} is not supported on this device, it stays hidden", id,
+                     picture.Format());
+        break;
+    case StoredPicture::Problem::Missing:
+        Log::Warning("Secret {}: the picture is missing, it stays hidden", id);
+        break;
+    case StoredPicture::Problem::Damaged:
+        Log::Warning("Secret {}: the picture is damaged, it stays hidden", id);
+        break;
+    }
+}
+
 Ref<Sprite> BuildSprite(const ArtRequest& request, StoredPicture picture)
 {
     const SecretArt& art = request.Art;
@@ -72,8 +89,7 @@ Ref<Sprite> BuildSprite(const ArtRequest& request, StoredPicture picture)
     ArtEntry& entry = EntryOf(request.Kind, request.ContentKey);
     entry.OwnTexture = picture.TakeTexture(request.ContentKey, {.Mipmaps = isItem, .Readable = isItem && !hasColor});
     if (!entry.OwnTexture) {
-        Log::Warning("Secret {}:{}: {}, it stays hidden", static_cast<int>(request.Kind), request.ContentKey,
-                     picture.Problem());
+        WarnHidden(SecretContent::ArtId(request.Kind, request.ContentKey), picture);
         return nullptr;
     }
     entry.OwnSprite = std::make_unique<Sprite>(request.ContentKey, *entry.OwnTexture, art.Rect, art.Pivot,
@@ -132,6 +148,11 @@ std::unordered_set<Ref<Sprite>> ShownSprites()
 }
 
 } // namespace
+
+std::string SecretContent::ArtId(EnumUnlockKind kind, std::string_view contentKey)
+{
+    return fmt::format("{}:{}", static_cast<int>(kind), contentKey);
+}
 
 std::string SecretContent::ResourcePath(EnumUnlockKind kind, std::string_view contentKey)
 {

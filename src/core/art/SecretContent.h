@@ -21,6 +21,8 @@ public:
     // Real seconds after which nobody waits for a background load any longer.
     static constexpr float PreloadStale = 20;
 
+    // The kind's number and the key, as "1:cow": how the warnings name a picture.
+    static std::string ArtId(EnumUnlockKind kind, std::string_view contentKey);
     static std::string ResourcePath(EnumUnlockKind kind, std::string_view contentKey);
 
     // Null unless it is built already.

@@ -72,7 +72,7 @@ StoredPicture StoredPicture::Unpack(std::optional<Bytes> resource)
 {
     StoredPicture picture;
     if (!resource) {
-        picture._problem = "the picture is missing";
+        picture._problem = Problem::Missing;
     } else if (std::optional<Bytes> inner = Inflate(std::move(*resource))) {
         if (inner->size() > PackedHeaderSize && AsText(*inner).starts_with(PackedMagic)) {
             picture._raw = std::move(*inner);
@@ -98,7 +98,8 @@ std::unique_ptr<Texture> StoredPicture::RawTexture(std::string name)
     const auto header = [this](std::size_t offset) { return ReadLittleEndian<std::int32_t>(_raw, offset); };
     const int format = header(4), width = header(8), height = header(12), mipCount = header(16);
     if (!Texture::SupportsFormat(format)) {
-        _problem = fmt::format("texture format {} is not supported on this device", format);
+        _problem = Problem::UnsupportedFormat;
+        _format = format;
         return nullptr;
     }
     return Texture::FromRaw(std::move(name), static_cast<TextureFormat>(format), width, height, mipCount,

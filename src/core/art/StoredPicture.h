@@ -17,9 +17,13 @@ public:
     // `resource` is nothing when the picture's file is missing.
     static StoredPicture Unpack(std::optional<Bytes> resource);
 
-    // Null when the picture cannot be shown, and then Problem says why. The options do not concern a raw texture.
+    enum class Problem { Damaged, Missing, UnsupportedFormat };
+
+    // Null when the picture cannot be shown, and then Trouble says why. The options do not concern a raw texture.
     std::unique_ptr<Texture> TakeTexture(std::string name, TextureOptions options);
-    const std::string& Problem() const { return _problem; }
+    Problem Trouble() const { return _problem; }
+    // The format code of a raw texture that the device cannot take.
+    int Format() const { return _format; }
 
 private:
     std::unique_ptr<Texture> RawTexture(std::string name);
@@ -27,5 +31,6 @@ private:
     std::optional<Pixels> _decoded;
     Bytes _encoded;
     Bytes _raw;
-    std::string _problem = "the picture is damaged";
+    Problem _problem = Problem::Damaged;
+    int _format = 0;
 };
