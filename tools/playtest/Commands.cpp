@@ -2,6 +2,7 @@
 
 #include "engine/platform/native/ProgramFolder.h"
 #include "playtest/Harness.h"
+#include "playtest/LayoutFigures.h"
 #include "playtest/Monkey.h"
 #include "playtest/Playthrough.h"
 #include "playtest/Shots.h"
@@ -77,6 +78,17 @@ bool PlayGame(const RunOptions& options, const std::string& screen)
                "\n",
                score.ScenesWon, score.ItemsEarned, score.Items, score.ZonesOpened, score.Zones,
                score.CelebrationClasses, warnings.Value());
+    return warnings.Value() == 0;
+}
+
+bool ReportLayout(const RunOptions& options, const std::vector<std::string>& screens)
+{
+    const WarningCount warnings;
+    std::vector<ScreenName> measured = FindScreens(options, screens);
+    if (screens.empty())
+        std::erase_if(measured, [](const ScreenName& screen) { return screen.Type == ScreenName::Kind::Page; });
+    for (const ScreenName& screen : measured)
+        CallLogged([&] { fmt::print("{}\n", LayoutFigures::Measure(options, screen).ToJson()); });
     return warnings.Value() == 0;
 }
 

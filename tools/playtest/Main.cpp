@@ -46,6 +46,10 @@ int main(int argc, char** argv)
     play.add_option("screen", screen);
     play.callback([&] { succeeded = PlayGame(options, screen); });
 
+    CLI::App& layout = *app.add_subcommand("layout", "Measures how the scenes and celebrations sit on the screen");
+    layout.add_option("screens", screens);
+    layout.callback([&] { succeeded = ReportLayout(options, screens); });
+
     std::int64_t frames = 20'000;
     CLI::App& monkey = *app.add_subcommand("monkey", "Handles the game at random, then has the bot win a scene");
     monkey.add_option("--frames", frames, "For how long")->type_name("N")->check(CLI::NonNegativeNumber);

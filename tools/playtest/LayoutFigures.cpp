@@ -1,0 +1,236 @@
+#include "playtest/LayoutFigures.h"
+
+#include "celebrations/CelebrationBalloon.h"
+#include "celebrations/CelebrationGame.h"
+#include "engine/base/Lists.h"
+#include "game/BankItem.h"
+#include "game/ItemView.h"
+#include "game/SceneItemCell.h"
+#include "playtest/Harness.h"
+#include "playtest/Sight.h"
+#include "ui/UIGui.h"
+#include "ui/widgets/UITapHint.h"
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+
+namespace {
+
+// As the celebrations' HudRect has it: the buttons grown by this many units of the stage, or of the scene.
+constexpr float HudMargin = 16;
+// Rounding in the node tree must not count as leaving the screen.
+constexpr float Slack = 0.5f;
+// How long a celebration is watched from its start, and how often it is looked at.
+constexpr auto CelebrationWatch = 6s;
+constexpr int FramesBetweenLooks = 6;
+// A hand that moves less than this between two looks rests.
+constexpr float HintStill = 2;
+
+Rectangle Bounds(const std::array<Vec2, 4>& corners)
+{
+    Rectangle bounds = Rectangle::FromCorners(corners[0], corners[0]);
+    for (const Vec2& corner : corners)
+        bounds = bounds.Including(corner);
+    return bounds;
+}
+
+Rectangle WorldBounds(const Node& node)
+{
+    return Bounds(node.WorldCorners());
+}
+
+// The item itself, without the room that an outline takes around it.
+Rectangle ItemBounds(const ItemView& view)
+{
+    const Node& node = view.Rect();
+    const Rectangle item =
+        Rectangle::FromCorners(node.Rect().Center() - view.Size() / 2.f, node.Rect().Center() + view.Size() / 2.f);
+    return Bounds({node.TransformPoint(item.Min()), node.TransformPoint({item.x, item.Top()}),
+                   node.TransformPoint(item.Max()), node.TransformPoint({item.Right(), item.y})});
+}
+
+Rectangle ScreenRect()
+{
+    return World::Root().Rect();
+}
+
+bool IsOnScreen(const Rectangle& area)
+{
+    return ScreenRect().Grown(Slack).Contains(area.Min()) && ScreenRect().Grown(Slack).Contains(area.Max());
+}
+
+// The back and small play buttons, grown by the margin in the units of `space`.
+Rectangle HudRect(const Node& space)
+{
+    const Rectangle back = WorldBounds(UIGui::Instance()->BackButtonRect());
+    const Rectangle play = WorldBounds(UIGui::Instance()->PlaySmallRect());
+    const Rectangle both = back.Including(play.Min()).Including(play.Max());
+    return both.Grown(HudMargin * std::abs(space.WorldScale().x));
+}
+
+float Area(const Rectangle& area)
+{
+    return std::max(area.width, 0.f) * std::max(area.height, 0.f);
+}
+
+float ScreenShare(const Rectangle& area)
+{
+    const Rectangle screen = ScreenRect();
+    const Rectangle shared =
+        Rectangle::FromCorners({std::max(area.x, screen.x), std::max(area.y, screen.y)},
+                               {std::min(area.Right(), screen.Right()), std::min(area.Top(), screen.Top())});
+    return Area(screen) > 0 ? Area(shared) / Area(screen) : 0;
+}
+
+// The short side in pixels of the screen.
+float ShortSidePx(const Rectangle& area, float pixelsPerUnit)
+{
+    return std::min(area.width, area.height) * pixelsPerUnit;
+}
+
+void KeepSmallest(std::optional<float>& smallest, float value)
+{
+    smallest = std::min(smallest.value_or(value), value);
+}
+
+class Measurement final : public Harness {
+public:
+    Measurement(const RunOptions& options, const ScreenName& screen) : Harness(options)
+    {
+        _figures.Screen = screen.Text;
+        Launch();
+        _pixelsPerUnit = ScreenRect().width > 0 ? static_cast<float>(options.Width) / ScreenRect().width : 1;
+        screen.Open(*this);
+        if (screen.Type == ScreenName::Kind::Scene)
+            MeasureScene();
+        else
+            MeasureCelebration();
+    }
+
+    LayoutFigures Figures() const { return _figures; }
+
+private:
+    void MeasureScene()
+    {
+        WaitFor("the bank to fill", [] {
+            const Ref<PuzzleScene> scene = Sight::Scene();
+            return scene && AllOf(scene->Cells(), [](const Ref<SceneItemCell>& cell) {
+                       return !cell->GetNode().IsActiveInHierarchy() || cell->BankItem();
+                   });
+        });
+        // The pieces are laid out again once the layout of the frame has settled.
+        Wait(0.3s);
+        const PuzzleScene& scene = *Sight::Scene();
+        Node& root = scene.GetNode();
+        const Rectangle hud = HudRect(root);
+        const Rectangle tray = WorldBounds(*Ref<Node>(root.Find("Tray")));
+        _figures.BoardShare = ScreenShare(WorldBounds(*Ref<Node>(root.Find("Board/Picture"))));
+        _figures.TrayShare = ScreenShare(tray);
+
+        for (const Ref<SceneItemCell>& cell : scene.Cells()) {
+            if (!cell->GetNode().IsActiveInHierarchy())
+                continue;
+            const std::string& name = cell->GetNode().Name();
+            if (const Ref<ItemView> view = Sight::FirstActive<ItemView>(cell->GetNode())) {
+                const Rectangle item = ItemBounds(*view);
+                KeepSmallest(_figures.SmallestCellPx, ShortSidePx(item, _pixelsPerUnit));
+                // The tray is drawn over the picture.
+                if (item.Overlaps(hud) || item.Overlaps(tray) || !IsOnScreen(item))
+                    Block("cell:" + name);
+            }
+            if (const Ref<BankItem> piece = cell->BankItem())
+                if (const Ref<ItemView> view = Sight::FirstActive<ItemView>(piece->GetNode())) {
+                    const Rectangle item = ItemBounds(*view);
+                    KeepSmallest(_figures.SmallestPiecePx, ShortSidePx(item, _pixelsPerUnit));
+                    if (item.Overlaps(hud) || !IsOnScreen(item))
+                        Block("piece:" + name);
+                }
+        }
+        for (const char* button : {"Back", "PlaySmall"})
+            if (!IsOnScreen(WorldBounds(Sight::HudButton(button))))
+                Block(std::string("button:") + button);
+    }
+
+    // What the bot would touch at the start: the pieces that wait to be tapped and the points that the hand shows.
+    void MeasureCelebration()
+    {
+        const Ref<CelebrationGame> game = Sight::Celebration();
+        const Node& stage = game->GetNode();
+        const Vec2 size = stage.Size();
+        const Vec2 cardTop(size.x, 2 * game->Center().y);
+        _figures.BoardShare = ScreenShare(Bounds({stage.TransformPoint(stage.Rect().Min()),
+                                                  stage.TransformPoint(stage.Rect().Min() + Vec2(0, cardTop.y)),
+                                                  stage.TransformPoint(stage.Rect().Min() + cardTop),
+                                                  stage.TransformPoint(stage.Rect().Min() + Vec2(cardTop.x, 0))}));
+
+        for (int frames = FramesIn(CelebrationWatch); frames > 0 && game && game->IsActiveAndEnabled();
+             frames -= FramesBetweenLooks) {
+            LookAtCelebration(stage);
+            Step(FramesBetweenLooks);
+        }
+    }
+
+    void LookAtCelebration(const Node& stage)
+    {
+        const Rectangle hud = HudRect(stage);
+        const auto isBlocked = [&](Vec2 point) { return hud.Contains(point) || !ScreenRect().Contains(point); };
+        for (const CelebrationBalloon* piece : Sight::AllActive<CelebrationBalloon>(stage)) {
+            if (piece->IsPopped())
+                continue;
+            const Vec2 center = piece->GetNode().WorldCenter();
+            if (ScreenRect().Contains(center))
+                KeepSmallest(_figures.SmallestPiecePx, ShortSidePx(WorldBounds(piece->GetNode()), _pixelsPerUnit));
+            // A piece on its way in or out is not yet, or no more, the child's to touch.
+            if (piece->IsHovering() && isBlocked(center))
+                Block("piece:" + piece->GetNode().Name());
+        }
+        // A hand that follows a piece on its way in shows nothing to touch yet; one that rests, or begins its way
+        // again and again at the same point, does.
+        const Ref<UITapHint> hint = Sight::FirstActive<UITapHint>(stage);
+        const std::optional<Vec2> at = hint ? std::optional(hint->GetNode().WorldPosition()) : std::nullopt;
+        if (at && _lastHint && Distance(*at, *_lastHint) < HintStill && isBlocked(*at))
+            Block("hint");
+        _lastHint = at;
+    }
+
+    void Block(const std::string& name)
+    {
+        if (_blocked.insert(name).second)
+            _figures.Blocked.push_back(name);
+    }
+
+    LayoutFigures _figures;
+    std::set<std::string> _blocked;
+    float _pixelsPerUnit = 1;
+    std::optional<Vec2> _lastHint;
+};
+
+// Division by a power of ten, so that the text shows no more digits than asked.
+double Rounded(float value, double perUnit)
+{
+    return std::round(value * perUnit) / perUnit;
+}
+
+} // namespace
+
+LayoutFigures LayoutFigures::Measure(const RunOptions& options, const ScreenName& screen)
+{
+    if (screen.Type == ScreenName::Kind::Page)
+        throw std::runtime_error("playtest layout measures scenes and celebrations, not " + screen.Text);
+    return Measurement(options, screen).Figures();
+}
+
+std::string LayoutFigures::ToJson() const
+{
+    const auto pixels = [](std::optional<float> value) {
+        return value ? nlohmann::ordered_json(Rounded(*value, 10)) : nlohmann::ordered_json();
+    };
+    const nlohmann::ordered_json line{{"screen", Screen},
+                                      {"smallestPiecePx", pixels(SmallestPiecePx)},
+                                      {"smallestCellPx", pixels(SmallestCellPx)},
+                                      {"boardShare", Rounded(BoardShare, 1000)},
+                                      {"trayShare", Rounded(TrayShare, 1000)},
+                                      {"blocked", Blocked}};
+    return line.dump();
+}
