@@ -32,6 +32,8 @@ test-threads: setup-native
 
 test-window: build setup-window
 	xvfb-run -a -s '-screen 0 1280x720x24' tests/window/play.sh build/release/little-scenes
+	xvfb-run -a -s '-screen 0 1080x1920x24' tests/window/fits.sh build/release/little-scenes
+	xvfb-run -a -s '-screen 0 1024x600x24' tests/window/fits.sh build/release/little-scenes
 
 web: setup-web
 	$(call compile,web)

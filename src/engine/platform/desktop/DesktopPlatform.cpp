@@ -2,6 +2,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/base/Log.h"
+#include "engine/platform/desktop/WindowPlacement.h"
 #include "engine/storage/FilePreferenceStorage.h"
 
 #include <SDL.h>
@@ -40,6 +41,18 @@ void StartVideo()
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && Environment("SDL_VIDEODRIVER").empty())
         throw std::runtime_error("There is no display (SDL_VIDEODRIVER=offscreen runs without one)");
+}
+
+// The first display, or the part of it that panels and docks leave free.
+Rectangle DisplayArea(bool whole)
+{
+    SDL_Rect area{0, 0, 0, 0};
+    if (whole || SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0)
+        SDL_GetDisplayBounds(0, &area);
+    if (area.w <= 0 || area.h <= 0)
+        area = {0, 0, 1280, 720};
+    return {static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
+            static_cast<float>(area.h)};
 }
 
 void RenderAudio(void* mixer, Uint8* buffer, int bytes)
@@ -82,8 +95,11 @@ void DesktopPlatform::OpenWindow(const DesktopOptions& options)
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    _window = SDL_CreateWindow(Application::ProductName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.Width, options.Height, flags);
+    // A full screen window starts as large as the display, which it then is even where no window manager obliges.
+    const Rectangle place =
+        options.Fullscreen ? DisplayArea(true) : PlaceWindow(DisplayArea(false), options.Width, options.Height);
+    _window = SDL_CreateWindow(Application::ProductName().c_str(), static_cast<int>(place.x), static_cast<int>(place.y),
+                               static_cast<int>(place.width), static_cast<int>(place.height), flags);
     Require(_window, "A window with OpenGL ES 3 cannot be opened");
     _context = SDL_GL_CreateContext(_window);
     Require(_context, "OpenGL ES 3 is not available");

@@ -8,8 +8,9 @@ struct SDL_Window;
 union SDL_Event;
 
 struct DesktopOptions {
-    int Width = 1280;
-    int Height = 720;
+    // 0 lets the window fit the display.
+    int Width = 0;
+    int Height = 0;
     bool Fullscreen = false;
     // Empty for the user's own.
     std::string DataDirectory;
