@@ -264,6 +264,50 @@ TEST_F(Scene, ATemplateMadeFromAnotherMergesFieldsAndChildren)
     EXPECT_EQ(root.Child(0).Get<Diarist>().Tint, (Color{1, 0, 0, 0}));
 }
 
+TEST_F(Scene, AnUprightLookFollowsTheScreenAsItTurnsAndBack)
+{
+    Node& node = Template::Parse("Turning", R"({ "name": "turning", "anchors": [1, 1], "position": [-50, -60],
+        "components": { "Diarist": { "Age": 3, "Tint": "#ff0000" } },
+        "upright": { "anchors": [0.5, 0], "size": 300, "components": { "Diarist": { "Age": 7 } } } })")
+                     .Instantiate(Root());
+    const Diarist& diarist = node.Get<Diarist>();
+    const auto expect = [&](Vec2 anchor, Vec2 size, int age) {
+        EXPECT_EQ(node.AnchorMin(), anchor);
+        EXPECT_EQ(node.Position(), Vec2(-50, -60));
+        EXPECT_EQ(node.Size(), size);
+        EXPECT_EQ(diarist.Age, age);
+        EXPECT_EQ(diarist.Tint, (Color{1, 0, 0, 1}));
+    };
+    expect({1, 1}, Vec2(100), 3);
+    Headless().SetSize(1080, 1920);
+    Step();
+    expect({0.5f, 0}, Vec2(300), 7);
+    Headless().SetSize(2520, 1080);
+    Step();
+    expect({1, 1}, Vec2(100), 3);
+}
+
+TEST_F(Scene, AnUprightLookIsCheckedWhateverTheScreen)
+{
+    UseTempContent();
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("components": { "Diarist": {} }, "upright": { "components": { "Diarist": { "Age": 1 } } })",
+         "upright.components.Diarist.Age: the node's own"},
+        {R"("components": { "Diarist": {} }, "upright": { "components": { "Image": {} } })",
+         "upright.components.Image: the node has no such component"},
+        {R"("components": { "Diarist": { "Age": 1 } }, "upright": { "components": { "Diarist": { "Age": "x" } } })",
+         "Age"},
+        {R"("upright": { "active": false })", "upright.active: an upright look changes only"},
+        {R"("upright": { "colour": 1 })", "colour"},
+    };
+    for (const auto& [inner, message] : cases) {
+        WriteContent("Templates/Bad.json", R"({ "name": "top", "children": [{ "name": "inner", )" + inner + " }] }");
+        EXPECT_THAT([] { Template::Load("Bad"); },
+                    testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("Templates/Bad.json"), HasSubstr(message))))
+            << inner;
+    }
+}
+
 TEST_F(Scene, AMalformedTemplateIsAnErrorThatNamesTheFileAndThePlace)
 {
     UseTempContent();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldList.h"
+#include "engine/scene/UprightVariant.h"
 #include "engine/storage/Resources.h"
 
 #include <nlohmann/json.hpp>
@@ -82,32 +83,6 @@ void ReadAnchors(const FieldValue& value, Node& node)
     }
 }
 
-void ReadPlacement(const FieldValue& source, Node& node)
-{
-    if (source.Has("pivot"))
-        node.SetPivot(Read<Vec2>(source.Member("pivot")));
-    if (source.Has("anchors"))
-        ReadAnchors(source.Member("anchors"), node);
-    source.ForEachMember([&](const std::string& key, const FieldValue& value) {
-        if (key == "position") {
-            node.SetPosition(Read<Vec2>(value));
-        } else if (key == "size") {
-            node.SetSizeDelta(Read<Vec2>(value));
-        } else if (key == "insets") {
-            const auto insets = Read<Vec4>(value);
-            node.SetOffsets({insets.x, insets.y}, {-insets.z, -insets.w});
-        } else if (key == "scale") {
-            node.SetScale(Read<Vec2>(value));
-        } else if (key == "rotation") {
-            node.SetRotation(value.AsFloat());
-        } else if (key == "active") {
-            node.SetActive(value.AsBool());
-        } else if (key != "name" && key != "pivot" && key != "anchors" && key != "components" && key != "children") {
-            value.Fail("a node has no such property");
-        }
-    });
-}
-
 const Json& ChildrenOf(const Json& node)
 {
     static const Json none = Json::array();
@@ -118,7 +93,7 @@ void BuildNode(const Json& json, const std::string& file, Node& node)
 {
     const FieldValue source(json, file, &node);
     node.SetName(source.Member("name").AsText());
-    ReadPlacement(source, node);
+    TemplateDocument::ReadPlacement(source, node);
     if (source.Has("components"))
         source.Member("components").ForEachMember([&](const std::string& type, const FieldValue& fields) {
             auto component = ComponentRegistry::Create(type);
@@ -145,12 +120,41 @@ void WireNode(const Json& json, const std::string& file, Node& node)
             fields.Read(values);
             component.SetEnabled(enabled);
         });
+    if (json.contains("upright"))
+        node.Add<UprightVariant>(json, file, node);
     int index = 0;
     for (const Json& child : ChildrenOf(json))
         WireNode(child, file, node.Child(index++));
 }
 
 } // namespace
+
+void TemplateDocument::ReadPlacement(const FieldValue& source, Node& node)
+{
+    if (source.Has("pivot"))
+        node.SetPivot(Read<Vec2>(source.Member("pivot")));
+    if (source.Has("anchors"))
+        ReadAnchors(source.Member("anchors"), node);
+    source.ForEachMember([&](const std::string& key, const FieldValue& value) {
+        if (key == "position") {
+            node.SetPosition(Read<Vec2>(value));
+        } else if (key == "size") {
+            node.SetSizeDelta(Read<Vec2>(value));
+        } else if (key == "insets") {
+            const auto insets = Read<Vec4>(value);
+            node.SetOffsets({insets.x, insets.y}, {-insets.z, -insets.w});
+        } else if (key == "scale") {
+            node.SetScale(Read<Vec2>(value));
+        } else if (key == "rotation") {
+            node.SetRotation(value.AsFloat());
+        } else if (key == "active") {
+            node.SetActive(value.AsBool());
+        } else if (key != "name" && key != "pivot" && key != "anchors" && key != "components" && key != "children" &&
+                   key != "upright") {
+            value.Fail("a node has no such property");
+        }
+    });
+}
 
 TemplateDocument::TemplateDocument(const std::string& path, std::string_view text) : _file(FileOf(path))
 {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+class FieldValue;
 class Node;
 
 // The parsed text of a template, with the templates that its nodes are made "from" merged in.
@@ -16,6 +17,9 @@ public:
 
     // A fresh tree with all of its fields set, not yet part of the world.
     std::unique_ptr<Node> Build() const;
+
+    // Sets the node's rectangle and transform from the properties that the value gives.
+    static void ReadPlacement(const FieldValue& source, Node& node);
 
 private:
     std::string _file;
