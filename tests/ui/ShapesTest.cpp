@@ -1,0 +1,70 @@
+#include "engine/base/Lists.h"
+#include "support/Play.h"
+#include "ui/menu/UICarousel.h"
+#include "ui/menu/UICarouselItem.h"
+
+namespace {
+
+struct Shape {
+    int Width;
+    int Height;
+};
+
+// From a phone held upright to a very wide monitor, on few pixels.
+constexpr Shape Shapes[] = {{360, 840}, {390, 844}, {360, 640}, {384, 512}, {512, 384}, {640, 360}, {840, 360}};
+
+std::string Named(const testing::TestParamInfo<Shape>& info)
+{
+    return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
+}
+
+Rectangle OnScreen(const Node& node)
+{
+    const auto corners = node.WorldCorners();
+    Rectangle box = Rectangle::FromCorners(corners[0], corners[0]);
+    for (const Vec2& corner : corners)
+        box = box.Including(corner);
+    return box;
+}
+
+bool Inside(const Rectangle& inner, const Rectangle& outer)
+{
+    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.Right() <= outer.Right() + 0.5f &&
+           inner.Top() <= outer.Top() + 0.5f;
+}
+
+struct OnShape : Play, testing::WithParamInterface<Shape> {
+    OnShape()
+    {
+        Headless().SetSize(GetParam().Width, GetParam().Height);
+        Wait(0.3s);
+    }
+
+    static Rectangle Screen() { return OnScreen(Sight::Gui()); }
+    static float ShortSide() { return std::min(Screen().width, Screen().height); }
+    static Node& MenuPart(const std::string& name) { return *Sight::Gui().Find("MainMenu/Menu/Safe/" + name); }
+};
+
+TEST_P(OnShape, TheMenusFrontWorldIsLargeAndItAndItsNeighboursStayClearOfTheButtons)
+{
+    const auto items = Sight::AllActive<UICarouselItem>();
+    ASSERT_EQ(items.size(), 4u);
+    const auto front = *std::max_element(items.begin(), items.end(),
+                                         [](const auto* a, const auto* b) { return a->Depth() < b->Depth(); });
+    EXPECT_GT(OnScreen(front->GetNode()).width, 0.45f * ShortSide());
+    for (const UICarouselItem* item : items) {
+        const Rectangle box = OnScreen(item->GetNode());
+        EXPECT_TRUE(Inside(box, Screen()))
+            << "world " << item->Index() << " at " << box.x << "," << box.y << " " << box.width << "x" << box.height
+            << " on " << Screen().width << "x" << Screen().height;
+        for (const char* button : {"Title", "Collection", "Quit", "Parents"})
+            EXPECT_FALSE(box.Overlaps(OnScreen(MenuPart(button)))) << "world " << item->Index() << " and " << button;
+        if (std::abs(item->Depth() - 0.5f) < 0.01f) {
+            EXPECT_GT(box.width, 0.25f * ShortSide()) << "neighbour " << item->Index();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, OnShape, testing::ValuesIn(Shapes), Named);
+
+} // namespace
