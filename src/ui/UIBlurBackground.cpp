@@ -6,6 +6,7 @@
 #include "engine/canvas/RawImage.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Gpu.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/FieldList.h"
 
 #include <limits>
@@ -13,6 +14,8 @@
 namespace {
 
 struct Backdrops {
+    UIBlurBackground::Still Still;
+    std::int64_t StillFrame = -1;
     int CoveringCount = 0;
     Event<> CoveringChanged;
     float LastCaptureAt = std::numeric_limits<float>::lowest();
@@ -64,8 +67,26 @@ void UIBlurBackground::OnEnable()
     }
 }
 
+UIBlurBackground::Still UIBlurBackground::TakeStill()
+{
+    Backdrops& backdrops = Static<Backdrops>();
+    if (backdrops.StillFrame != Time::FrameCount())
+        DropStill();
+    return std::exchange(backdrops.Still, {});
+}
+
+void UIBlurBackground::DropStill()
+{
+    Static<Backdrops>().Still = {};
+}
+
 void UIBlurBackground::OnDisable()
 {
+    if (_isCovering && _result) {
+        Backdrops& backdrops = Static<Backdrops>();
+        backdrops.Still = {std::move(_result), Picture().UvRect()};
+        backdrops.StillFrame = Time::FrameCount();
+    }
     if (!_sourceTexture)
         Release();
     SetCovering(false);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Event.h"
+#include "engine/base/Rectangle.h"
 #include "engine/scene/Node.h"
 
 class CanvasGroup;
@@ -25,6 +26,18 @@ public:
     void ShowTexture(Texture& texture);
     void Release();
     bool IsReady() const { return _isReady; }
+
+    // A blurred picture and how to show it.
+    struct Still {
+        std::unique_ptr<RenderTexture> Picture;
+        Rectangle UvRect;
+    };
+
+    // What a covering backdrop showed when it was switched off in this frame, for whoever covers the screen next,
+    // so that nothing bare shows in between. Empty when there is none.
+    static Still TakeStill();
+    // A still that nobody took in its frame is not kept.
+    static void DropStill();
 
     static int CoveringCount();
     static Event<>& CoveringChanged();

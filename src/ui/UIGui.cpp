@@ -82,6 +82,12 @@ void UIGui::Update()
         OnBackPressed();
 }
 
+// A loading screen takes the still of a page within the frame in which the page closed, or never.
+void UIGui::LateUpdate()
+{
+    UIBlurBackground::DropStill();
+}
+
 void UIGui::OnApplicationPause(bool paused)
 {
     if (paused)

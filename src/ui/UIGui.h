@@ -42,6 +42,7 @@ private:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnApplicationPause(bool paused) override;
 
     void OnBackPressed();

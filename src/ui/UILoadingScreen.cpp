@@ -7,8 +7,11 @@
 #include "engine/base/Time.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/DrawingLayer.h"
+#include "engine/canvas/RawImage.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
 #include "game/ItemView.h"
+#include "ui/UIBlurBackground.h"
 
 namespace {
 
@@ -58,6 +61,9 @@ Image& AddImage(Node& parent, std::string name, Vec2 size, Vec2 position)
 
 } // namespace
 
+UILoadingScreen::UILoadingScreen() = default;
+UILoadingScreen::~UILoadingScreen() = default;
+
 UILoadingScreen& UILoadingScreen::Create(Node& canvas)
 {
     Node& node = canvas.CreateChild("LoadingScreen");
@@ -65,7 +71,39 @@ UILoadingScreen& UILoadingScreen::Create(Node& canvas)
     node.Stretch();
     auto& screen = node.Add<UILoadingScreen>();
     screen.Build();
+    screen.BuildCurtain(canvas);
     return screen;
+}
+
+// A sibling just beneath the screen, since the screen's fade would fade it too.
+void UILoadingScreen::BuildCurtain(Node& canvas)
+{
+    Node& node = canvas.CreateChild("LoadingCurtain");
+    node.SetActive(false);
+    node.Stretch();
+    node.Add<DrawingLayer>();
+    _curtain = node.Add<RawImage>();
+    _curtain->SetHitTarget(false);
+}
+
+void UILoadingScreen::DrawCurtain()
+{
+    UIBlurBackground::Still still = UIBlurBackground::TakeStill();
+    if (!still.Picture)
+        return;
+    _curtainPicture = std::move(still.Picture);
+    _curtain->SetTexture(*_curtainPicture);
+    _curtain->SetUvRect(still.UvRect);
+    _curtain->GetNode().SetActive(true);
+}
+
+void UILoadingScreen::LiftCurtain()
+{
+    if (!_curtain)
+        return;
+    _curtain->GetNode().SetActive(false);
+    _curtain->SetTexture(nullptr);
+    _curtainPicture.reset();
 }
 
 void UILoadingScreen::Build()
@@ -100,6 +138,7 @@ Routine UILoadingScreen::Show(Ref<PuzzleCategory> category)
     }
     _group->SetAlpha(1);
     _shownTime = Time::ExactRealNow();
+    LiftCurtain();
 }
 
 void UILoadingScreen::Open(Ref<PuzzleCategory> category, double shownAt)
@@ -108,7 +147,8 @@ void UILoadingScreen::Open(Ref<PuzzleCategory> category, double shownAt)
     PickPictures(category);
     _shownTime = shownAt;
     GetNode().SetActive(true);
-    GetNode().SetAsLastSibling();
+    DrawCurtain();
+    KeepOnTop();
     _time = 0;
     Animate();
 }
@@ -158,7 +198,21 @@ void UILoadingScreen::Update()
 // The new scene and any page are added after it.
 void UILoadingScreen::LateUpdate()
 {
+    if (_curtainPicture && _group->Alpha() >= 1)
+        LiftCurtain();
+    KeepOnTop();
+}
+
+void UILoadingScreen::KeepOnTop()
+{
+    if (_curtainPicture)
+        _curtain->GetNode().SetAsLastSibling();
     GetNode().SetAsLastSibling();
+}
+
+void UILoadingScreen::OnDisable()
+{
+    LiftCurtain();
 }
 
 void UILoadingScreen::Animate()

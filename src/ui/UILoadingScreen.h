@@ -7,6 +7,8 @@
 
 class CanvasGroup;
 class Image;
+class RawImage;
+class RenderTexture;
 
 // Covers everything while a scene loads: a sky gradient on which three of the category's items hop in turn.
 // It is built in code, and shows only pictures that are already there.
@@ -20,6 +22,8 @@ public:
     // Fades out, but not before the screen has been up long enough not to flicker.
     void Hide();
 
+    UILoadingScreen();
+    ~UILoadingScreen() override;
     void FillMesh(Mesh& mesh) override;
 
 private:
@@ -32,14 +36,22 @@ private:
 
     void Update() override;
     void LateUpdate() override;
+    void OnDisable() override;
 
     void Build();
+    void BuildCurtain(Node& canvas);
+    // Keeps what the page that started the load showed until the screen has faded in over it.
+    void DrawCurtain();
+    void LiftCurtain();
+    void KeepOnTop();
     void Open(Ref<PuzzleCategory> category, double shownAt);
     void PickPictures(Ref<PuzzleCategory> category);
     void Animate();
     Routine FadeOutRoutine();
 
     Ref<CanvasGroup> _group;
+    Ref<RawImage> _curtain;
+    std::unique_ptr<RenderTexture> _curtainPicture;
     std::array<Hopper, HopperCount> _hoppers;
     RoutineHandle _hiding;
     double _shownTime = 0;

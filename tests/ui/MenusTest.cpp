@@ -1,13 +1,16 @@
 #include "core/progress/ProgressService.h"
 #include "engine/base/Lists.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/HitTest.h"
+#include "engine/canvas/RawImage.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/platform/Screen.h"
 #include "engine/storage/Files.h"
 #include "game/BankItem.h"
 #include "support/Play.h"
 #include "ui/UIBlurBackground.h"
+#include "ui/UILoadingScreen.h"
 #include "ui/UIPage.h"
 #include "ui/menu/UICarousel.h"
 #include "ui/menu/UICarouselItem.h"
@@ -130,6 +133,31 @@ TEST_F(Menus, BackFindsTheQuitPageThatTheRootDoesNotName)
         Wait(0.2s);
         EXPECT_EQ(Sight::Page() ? Sight::Page()->GetNode().Name() : "", next);
     }
+}
+
+// The page goes at once, and the loading screen takes a fifth of a second to fade in.
+TEST_F(Menus, FromThePlayButtonToTheLoadingScreenTheBareMenuNeverShows)
+{
+    // On average over every channel, from 0 to 255.
+    const auto distance = [](const Pixels& a, const Pixels& b) {
+        double sum = 0;
+        for (std::size_t i = 0; i < a.Data.size(); ++i)
+            sum += std::abs(a.Data[i] - b.Data[i]);
+        return sum / a.Data.size();
+    };
+    const Pixels bare = Screenshot();
+    OpenFirstCategory();
+    const double covered = distance(Screenshot(), bare);
+    Player.TapOnPage("Play");
+    const Ref<UILoadingScreen> loading = Sight::FirstActive<UILoadingScreen>();
+    ASSERT_TRUE(loading);
+    for (int frame = 0; loading->GetNode().Get<CanvasGroup>().Alpha() < 1; ++frame) {
+        ASSERT_LT(frame, 30);
+        EXPECT_GT(distance(Screenshot(), bare), covered / 2) << "frame " << frame;
+    }
+    Player.AwaitScene();
+    for (const RawImage* image : Root().FindAllBelow<RawImage>())
+        EXPECT_FALSE(image->GetNode().Name() == "LoadingCurtain" && image->GetNode().IsActive());
 }
 
 TEST_F(Menus, BackGoesByDrawingOrderAndNotByTheListOfPages)

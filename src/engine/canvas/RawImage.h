@@ -9,6 +9,7 @@ public:
 
     void SetTexture(Ref<Texture> texture) { _texture = texture; }
     void SetUvRect(const Rectangle& uvRect) { _uvRect = uvRect; }
+    const Rectangle& UvRect() const { return _uvRect; }
 
     Ref<Texture> MainTexture() const override { return _texture; }
     void FillMesh(Mesh& mesh) override;
