@@ -8,6 +8,8 @@
 #include "game/SmallWorld.h"
 #include "game/ZoneMatching.h"
 
+#include <gmock/gmock.h>
+
 #include <set>
 
 namespace {
@@ -111,6 +113,16 @@ TEST_F(ItemChoiceTest, ItemsEndUpInTheCellsOfTheirShape)
         EXPECT_EQ(Choose(), (ItemList{Named("giraffe"), Named("crocodile")}));
 }
 
+// The cow fits either cell by half, so the worse fit is the same either way, and the sum decides.
+TEST_F(ItemChoiceTest, WhenTheWorseFitIsEqualTheBetterSumWins)
+{
+    Define({{Stand, {400, 135}}, {Stand, {1000, 135}}}, {{"cow", 0, 0, {100, 100}}, {"snake", 0, 0, {400, 100}}});
+    ASSERT_NEAR(FirstScene().Cells()[0]->GetZoneFit(*Named("cow"), FirstScene()), 0.5, 0.001);
+    ASSERT_NEAR(FirstScene().Cells()[1]->GetZoneFit(*Named("cow"), FirstScene()), 0.5, 0.001);
+    for (int round = 0; round < 20; ++round)
+        EXPECT_EQ(Choose(), (ItemList{Named("cow"), Named("snake")}));
+}
+
 TEST_F(ItemChoiceTest, StartingItemsAreAnyThatFitWellOrElseTheBestOfTheRest)
 {
     Define({{Stand, Vec2(270)}, {Fly, Vec2(270)}}, {{"cow", Stand},
@@ -128,7 +140,8 @@ TEST_F(ItemChoiceTest, StartingItemsAreAnyThatFitWellOrElseTheBestOfTheRest)
 TEST_F(ItemChoiceTest, AZoneOfMoreCellsThanAMaskHoldsIsRefused)
 {
     Define(std::vector<Cell>(65), {{"cow"}});
-    EXPECT_THROW(ZoneMatching::CountCovered(FirstScene(), Items()), std::runtime_error);
+    EXPECT_THAT([&] { ZoneMatching::CountCovered(FirstScene(), Items()); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq("Scene scene: 65 cells, a mask holds 64")));
 }
 
 } // namespace

@@ -3,11 +3,17 @@
 #include "engine/base/Lists.h"
 #include "game/SmallWorld.h"
 #include "game/StartingContent.h"
+#include "game/ZoneBalance.h"
 #include "game/ZoneMatching.h"
 
 #include <gmock/gmock.h>
 
+#include <map>
+
+using testing::ElementsAre;
+using testing::Gt;
 using testing::MatchesRegex;
+using testing::Pair;
 
 namespace {
 
@@ -78,6 +84,21 @@ TEST_F(RewardProgressionTest, FromNothingEveryWinEarnsSomethingUntilTheWholeCata
             EXPECT_TRUE(AllOf(scenes, [](Ref<PuzzleScene> s) { return PuzzleCatalogue::IsSceneUnlocked(*s); }));
         }
     }
+}
+
+TEST_F(RewardProgressionTest, OfTheItemsForTheLeastServedPlacementEachIsEquallyLikely)
+{
+    DefineCatalogue({DefineScene("zone", {{Fly}, {Stand}})},
+                    {{"bee", Fly}, {"cow", Stand}, {"owl", Fly}, {"pig", Stand}, {"bat", Fly}});
+    const ZoneBalance balance(FirstScene(), {{"cow", Stand}});
+    std::map<std::string, int> picks;
+    for (int draw = 0; draw < 900; ++draw) {
+        const ZoneBalance::Choice choice = balance.PickBalanced(Items());
+        ASSERT_TRUE(choice.Item);
+        EXPECT_EQ(choice.Placement, Fly);
+        ++picks[choice.Item->Key()];
+    }
+    EXPECT_THAT(picks, ElementsAre(Pair("bat", Gt(250)), Pair("bee", Gt(250)), Pair("owl", Gt(250))));
 }
 
 TEST_F(RewardProgressionTest, AZoneGetsItemsForEachPlacementInTurnAndShowsTheNewestFirst)
