@@ -144,6 +144,46 @@ TEST_F(ParentsAreaTest, ARequiredUpdateStaysUntilTheServerRelents)
     EXPECT_FALSE(IsShown("Update"));
 }
 
+// Only in the menu, an optional update once a run, a required one at every return to the menu.
+TEST_F(ParentsAreaTest, TheUpdatePageWaitsForTheMenu)
+{
+    const auto playAScene = [&](const std::function<void()>& meanwhile) {
+        UIGameService& game = *UIGameService::Instance();
+        game.StartSceneLoop(game.Scenes().front());
+        Wait(0.1s);
+        meanwhile();
+        Wait(3s);
+        EXPECT_FALSE(IsShown("Update"));
+        PressBack();
+        Wait(1s);
+    };
+
+    Launch({Optional, "2.0", Link});
+    EXPECT_TRUE(IsShown("Update"));
+    TapOn("Update/Safe/Panel/Close");
+    playAScene([] {});
+    EXPECT_FALSE(IsShown("Update"));
+
+    playAScene([&] { Offer({Required, "3.0", Link}); });
+    EXPECT_TRUE(IsShown("Update"));
+    EXPECT_EQ(TextAt("Update/Safe/Panel/Title"), "Time to update");
+}
+
+TEST_F(ParentsAreaTest, BackWithTheLanguageListOpenClosesOnlyTheList)
+{
+    Launch();
+    OpenParents();
+    TapOn(Rows + "Language/Dropdown");
+    ASSERT_TRUE(Dropdown::FindOpen());
+    PressBack();
+    Wait(0.5s);
+    EXPECT_FALSE(Dropdown::FindOpen());
+    EXPECT_TRUE(IsShown("Parents"));
+    PressBack();
+    Wait(0.5s);
+    EXPECT_FALSE(IsShown("Parents"));
+}
+
 TEST_F(ParentsAreaTest, ALinkWithdrawnWhileTheGateIsOpenOpensNothing)
 {
     Launch({Optional, "2.0", Link});
