@@ -71,38 +71,31 @@ UILoadingScreen& UILoadingScreen::Create(Node& canvas)
     node.Stretch();
     auto& screen = node.Add<UILoadingScreen>();
     screen.Build();
-    screen.BuildCurtain(canvas);
     return screen;
 }
 
-// A sibling just beneath the screen, since the screen's fade would fade it too.
-void UILoadingScreen::BuildCurtain(Node& canvas)
-{
-    Node& node = canvas.CreateChild("LoadingCurtain");
-    node.SetActive(false);
-    node.Stretch();
-    node.Add<DrawingLayer>();
-    _curtain = node.Add<RawImage>();
-    _curtain->SetHitTarget(false);
-}
-
+// A sibling just beneath the screen, since the screen's fade would fade it too. It lasts only for the fade-in.
 void UILoadingScreen::DrawCurtain()
 {
     UIBlurBackground::Still still = UIBlurBackground::TakeStill();
     if (!still.Picture)
         return;
+    LiftCurtain();
+    Node& node = GetNode().Parent()->CreateChild("LoadingCurtain");
+    node.Stretch();
+    node.Add<DrawingLayer>();
+    _curtain = node.Add<RawImage>();
+    _curtain->SetHitTarget(false);
     _curtainPicture = std::move(still.Picture);
     _curtain->SetTexture(*_curtainPicture);
     _curtain->SetUvRect(still.UvRect);
-    _curtain->GetNode().SetActive(true);
 }
 
 void UILoadingScreen::LiftCurtain()
 {
-    if (!_curtain)
-        return;
-    _curtain->GetNode().SetActive(false);
-    _curtain->SetTexture(nullptr);
+    if (_curtain)
+        _curtain->GetNode().Destroy();
+    _curtain = nullptr;
     _curtainPicture.reset();
 }
 
@@ -198,14 +191,14 @@ void UILoadingScreen::Update()
 // The new scene and any page are added after it.
 void UILoadingScreen::LateUpdate()
 {
-    if (_curtainPicture && _group->Alpha() >= 1)
+    if (_curtain && _group->Alpha() >= 1)
         LiftCurtain();
     KeepOnTop();
 }
 
 void UILoadingScreen::KeepOnTop()
 {
-    if (_curtainPicture)
+    if (_curtain)
         _curtain->GetNode().SetAsLastSibling();
     GetNode().SetAsLastSibling();
 }

@@ -39,7 +39,6 @@ private:
     void OnDisable() override;
 
     void Build();
-    void BuildCurtain(Node& canvas);
     // Keeps what the page that started the load showed until the screen has faded in over it.
     void DrawCurtain();
     void LiftCurtain();
