@@ -20,6 +20,7 @@ constexpr float SceneBlurFade = 0.4f;
 void CelebrationGame::ListFields(FieldList& fields)
 {
     fields.Add("_afterHintDelay", _afterHintDelay);
+    fields.Add("_playSpan", _playSpan);
     fields.Add("_rewardRevealTemplate", _rewardRevealTemplate);
     fields.Add("_secretSprites", _secretSprites);
 }

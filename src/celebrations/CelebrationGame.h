@@ -124,6 +124,8 @@ protected:
     Vec2 ToWorld(Vec2 at) const;
     // Around the back button and the small play button.
     Rectangle HudRect() const;
+    // The part of the stage, up to ScreenTop, that lies on the screen.
+    Rectangle Seen() const;
     Vec2 ClearOfHud(Vec2 at, float radius) const;
     // A loose grid, as fractions of the stage, in an order that keeps successive slots far apart.
     std::vector<Vec2> MakeHoverSlots(int count, bool fromTop, const Rectangle& area = HoverArea) const;
@@ -178,12 +180,16 @@ private:
     Vec2 CoverSize(Vec2 area) const;
     void FitToBackground();
     void BuildFrame();
-    void PlaceCard(float scale);
+    void PlaceCard();
+    // The buttons' rectangle in the parent's, from its bottom left.
+    Rectangle HudOnScreen() const;
     void RefitIfResized();
     Vec2 FromWorld(Vec2 world) const;
     static void PutOnStage(Node& node, Vec2 at);
 
     float _afterHintDelay = 0.6f;
+    // The part of the stage's width, in fractions of it, that a screen held upright must show.
+    Vec2 _playSpan{0, 1};
     Ref<Template> _rewardRevealTemplate;
     std::vector<SecretSpriteSlot> _secretSprites;
 
@@ -205,6 +211,7 @@ private:
     Vec2 _fitCover;
     float _fitCardHeight = 0;
     Vec2 _fitScreen;
+    Rectangle _fitHud;
     std::vector<float> _recentLaunchX;
 
     std::vector<Ref<UIPooledImage>> _images;

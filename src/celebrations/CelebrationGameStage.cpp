@@ -61,12 +61,12 @@ void CelebrationGame::FitToBackground()
     stage.SetPivot({0.5f, 0});
     stage.SetSize(StageSize);
 
-    _fitScreen = stage.Parent()->Size();
+    const Vec2 screen = stage.Parent()->Size();
     _fitCover = CoverSize(StageSize);
-    const float scale = std::min(_fitScreen.x / _fitCover.x, _fitScreen.y / StageSize.y);
-    _fitCardHeight = scale > 0 ? std::min(_fitCover.y, _fitScreen.y / scale) : StageSize.y;
+    const float scale = std::min(screen.x / _fitCover.x, screen.y / StageSize.y);
+    _fitCardHeight = scale > 0 ? std::min(_fitCover.y, screen.y / scale) : StageSize.y;
     BuildFrame();
-    PlaceCard(scale);
+    PlaceCard();
     stage.Add<CelebrationFitWatcher>().Init(*this);
 
     // Touches in the bands around the card count as well.
@@ -90,10 +90,52 @@ void CelebrationGame::BuildFrame()
     SceneMirrorImage::BuildFrame(cover, *StageBackground()->GetTexture(), _fitCardHeight / _fitCover.y);
 }
 
-void CelebrationGame::PlaceCard(float scale)
+Rectangle CelebrationGame::HudOnScreen() const
 {
+    const Node& parent = *GetNode().Parent();
+    Rectangle hud;
+    bool isFirst = true;
+    for (const Node* button : {&UIGui::Instance()->BackButtonRect(), &UIGui::Instance()->PlaySmallRect()})
+        for (const Vec2& corner : button->WorldCorners()) {
+            const Vec2 at = parent.InverseTransformPoint(corner) - parent.Rect().Min();
+            hud = isFirst ? Rectangle::FromCorners(at, at) : hud.Including(at);
+            isFirst = false;
+        }
+    return hud.Grown(HudMargin);
+}
+
+// Landscape screens show the whole card. Held upright, a screen shows the card as wide as the game's play needs, and so
+// larger, with the picture running past the screen's sides; and the card keeps clear of the buttons where there is
+// room.
+void CelebrationGame::PlaceCard()
+{
+    const Vec2 screen = _fitScreen = GetNode().Parent()->Size();
+    _fitHud = HudOnScreen();
+    const bool isUpright = screen.x < screen.y;
+    const Vec2 span = isUpright ? _playSpan * StageSize.x : Vec2(0, _fitCover.x);
+    const float scale = std::min(screen.x / std::max(span.y - span.x, 1.f), screen.y / _fitCardHeight);
+
+    // The middle of the play goes to the middle of the screen, unless that would bare an edge of the picture.
+    const float halfSeen = screen.x / scale / 2;
+    const float picture = _fitCover.x / 2;
+    float middle = (span.x + span.y) / 2 - StageSize.x / 2;
+    middle = halfSeen < picture ? Clamp(middle, halfSeen - picture, picture - halfSeen) : 0;
+
+    const float height = scale * _fitCardHeight;
+    float bottom = (screen.y - height) / 2;
+    if (isUpright && _fitHud.Overlaps({0, bottom, screen.x, height})) {
+        // Beside the buttons, on the side nearer the middle, if the card fits there.
+        const float above = _fitHud.Top();
+        const float below = _fitHud.y - height;
+        const bool fitsAbove = above + height <= screen.y;
+        const bool fitsBelow = below >= 0;
+        if (fitsAbove && (!fitsBelow || std::abs(above - bottom) <= std::abs(below - bottom)))
+            bottom = above;
+        else if (fitsBelow)
+            bottom = below;
+    }
     for (Node* node : {&GetNode(), &*_frame}) {
-        node->SetPosition({0, (_fitScreen.y - scale * _fitCardHeight) / 2});
+        node->SetPosition({-middle * scale, bottom});
         node->SetScale(scale);
     }
 }
@@ -101,10 +143,19 @@ void CelebrationGame::PlaceCard(float scale)
 void CelebrationGame::RefitIfResized()
 {
     const Vec2 screen = GetNode().Parent()->Size();
-    if (LengthSquared(screen - _fitScreen) < 1)
+    if (LengthSquared(screen - _fitScreen) < 1 && HudOnScreen() == _fitHud)
         return;
-    _fitScreen = screen;
-    PlaceCard(std::min(screen.x / _fitCover.x, screen.y / _fitCardHeight));
+    PlaceCard();
+}
+
+Rectangle CelebrationGame::Seen() const
+{
+    const Node& parent = *GetNode().Parent();
+    const auto corners = parent.WorldCorners();
+    const Rectangle screen = Rectangle::FromCorners(FromWorld(corners[0]), FromWorld(corners[2]));
+    const Rectangle stage = Rectangle::FromCorners({0, 0}, {Size().x, ScreenTop()});
+    return Rectangle::FromCorners({std::max(screen.x, stage.x), std::max(screen.y, stage.y)},
+                                  {std::min(screen.Right(), stage.Right()), std::min(screen.Top(), stage.Top())});
 }
 
 Vec2 CelebrationGame::FromWorld(Vec2 world) const
@@ -141,12 +192,12 @@ Vec2 CelebrationGame::ClearOfHud(Vec2 at, float radius) const
         return at;
 
     const Rectangle keepOut = hud.Grown(radius);
+    const Rectangle room = Seen().Grown(-radius);
     Vec2 best = at;
     float bestDistance = Farthest;
     for (const Vec2& side :
          {Vec2(at.x, keepOut.Top()), Vec2(keepOut.Right(), at.y), Vec2(at.x, keepOut.y), Vec2(keepOut.x, at.y)}) {
-        const bool onStage =
-            side.x >= radius && side.x <= Size().x - radius && side.y >= radius && side.y <= ScreenTop() - radius;
+        const bool onStage = side.x >= room.x && side.x <= room.Right() && side.y >= room.y && side.y <= room.Top();
         if (onStage && LengthSquared(side - at) < bestDistance) {
             best = side;
             bestDistance = LengthSquared(side - at);

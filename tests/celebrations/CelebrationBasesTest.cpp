@@ -3,6 +3,7 @@
 #include "core/progress/ProgressService.h"
 #include "engine/scene/FieldList.h"
 #include "support/Play.h"
+#include "ui/UIGui.h"
 #include "ui/widgets/UITapHint.h"
 
 #include <gmock/gmock.h>
@@ -121,6 +122,31 @@ TEST_F(CelebrationBases, TheStageFitsItsPictureToAnyScreenAndFollowsARotation)
         Step();
         EXPECT_LT(Distance(probe.ToWorld({1920, c.ScreenTop / 2}), {1440, 960}), 0.1);
     }
+}
+
+TEST_F(CelebrationBases, HeldUprightTheCardGrowsToThePlayAndKeepsOffTheButtons)
+{
+    Headless().SetSize(270, 480);
+    Step();
+    Node& bank = Root().CreateChild("Bank");
+    bank.SetAnchor({0, 0});
+    bank.SetPivot({0, 0});
+    bank.SetSize({1080, 500});
+    UIGui::Instance()->PlaceOverBank(bank, true);
+    Probe& probe = Start(Make(R"("Background": "cards/farm", "_playSpan": [0.25, 0.75])"));
+    EXPECT_NEAR(probe.ToWorld({480, 0}).x, 0, 0.1);
+    EXPECT_NEAR(probe.ToWorld({1440, 0}).x, 1080, 0.1);
+    const Rectangle hud = probe.HudRect();
+    EXPECT_TRUE(hud.Top() <= 0 || hud.y >= probe.ScreenTop()) << hud.y << " to " << hud.Top();
+    EXPECT_LE(probe.ToWorld({0, probe.ScreenTop()}).y, 1920.1f);
+
+    bank.SetSize({1080, 1600});
+    UIGui::Instance()->PlaceOverBank(bank, true);
+    Step();
+    EXPECT_NEAR(probe.ToWorld({0, 0}).y, 960 - probe.ScreenTop() * 1.125f / 2, 0.1) << "nowhere else to go";
+    // Nothing is moved off the buttons to a part of the stage that is not seen.
+    const Rectangle over = probe.HudRect();
+    EXPECT_GT(probe.ClearOfHud({over.x + 60, over.Center().y}, 50).y, over.Top());
 }
 
 TEST_F(CelebrationBases, ThingsKeepOffTheButtonsAndHoverInRows)
