@@ -6,6 +6,8 @@
 namespace {
 
 constexpr float FinishDelay = 1.5f;
+// How far beyond its own size a resting piece sways, in stage units.
+constexpr float SwayRoom = 40;
 
 } // namespace
 
@@ -29,8 +31,17 @@ CelebrationBalloon& BalloonCelebration::SpawnPiece(Ref<Sprite> hidden, Vec2 spot
     auto& piece = PoolService::Get<CelebrationBalloon>(*_pieceSource, GetNode());
     piece.ResetState();
     piece.Configure(_skins, _tint, _popEffectTemplate);
+    // One that came to rest under the buttons could not be tapped, and a tap there would end the game.
+    if (spot.y > 0)
+        spot = ClearOfHud(OnStage(spot), RestingReach()) / Size();
     piece.Init(hidden, spot.x, speedScale, spot.y);
     return piece;
+}
+
+float BalloonCelebration::RestingReach() const
+{
+    const Vec2 size = _pieceSource->Root().Size();
+    return std::max(size.x, size.y) / 2 + SwayRoom;
 }
 
 void BalloonCelebration::Register(CelebrationBalloon& piece)

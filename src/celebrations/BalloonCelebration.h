@@ -32,6 +32,7 @@ protected:
     static std::vector<float> EvenSteps(Vec2 range, int count);
 
 private:
+    float RestingReach() const;
     void OnPieceGone(CelebrationBalloon& piece);
     void OnRewardPopped();
     void OnRewardGone();

@@ -73,6 +73,15 @@ TEST_P(EveryCelebration, FinishesOnceWithoutARewardOnASquarerScreen)
     GoHomeAndExpectNothingLeft();
 }
 
+TEST_P(EveryCelebration, IsWonOnAPhoneHeldUpright)
+{
+    Headless().SetSize(270, 480);
+    OpenCelebration(GetParam(), true);
+    Player.PlayCelebration();
+    Wait(3s);
+    EXPECT_EQ(Claimed, 1);
+}
+
 TEST_P(EveryCelebration, IsStillWonAfterAPauseAndResizesUnderTheFinger)
 {
     OpenCelebration(GetParam(), true);
