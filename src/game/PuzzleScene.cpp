@@ -48,6 +48,11 @@ bool PuzzleScene::Accepts(const PuzzleItem& item) const
     return AnyOf(_cells, [&](Ref<SceneItemCell> cell) { return cell->Takes(item, *this); });
 }
 
+const Node& PuzzleScene::Picture() const
+{
+    return _background->GetNode();
+}
+
 bool PuzzleScene::IsArtReady() const
 {
     return _isBackgroundStored || (_background && _background->GetSprite());

@@ -36,6 +36,8 @@ public:
 
     // The picture
     bool IsBackgroundStored() const { return _isBackgroundStored; }
+    // Its rectangle is the picture's.
+    const Node& Picture() const;
     bool IsArtReady() const;
     // Builds a stored picture now if need be.
     Ref<Sprite> ButtonSprite() const;

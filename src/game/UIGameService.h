@@ -34,6 +34,8 @@ public:
 
     // Where the game is
     Ref<PuzzleScene> CurScene() const { return _curSceneTemplate; }
+    // The instance on the screen, or null.
+    Ref<PuzzleScene> SceneInPlay() const { return _curScene; }
     Ref<PuzzleCategory> CurCategory() const { return _curCategory; }
     LoopMode Mode() const { return _mode; }
     FEnumGamePhase Phase() const { return _phase; }

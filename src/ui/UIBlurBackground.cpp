@@ -119,7 +119,8 @@ void UIBlurBackground::CaptureScreen()
     }
     const RenderTexture::Temporary screen = RenderTexture::GetTemporary(Screen::Width(), Screen::Height());
     Gpu::CaptureScreen(*screen);
-    Process(*screen, _flip == FlipMode::Always || (_flip == FlipMode::Auto && Gpu::TextureCoordinatesStartAtTop));
+    Process(*screen, _flip == FlipMode::Always || (_flip == FlipMode::Auto && Gpu::TextureCoordinatesStartAtTop),
+            Covering(_shownPart));
 }
 
 void UIBlurBackground::ShowTexture(Texture& texture)
@@ -128,7 +129,24 @@ void UIBlurBackground::ShowTexture(Texture& texture)
     Process(texture, false);
 }
 
-void UIBlurBackground::Process(Texture& source, bool flip)
+// The middle of the part, as wide or as high as the backdrop's shape allows. The blur smears in what lies around
+// the part, so its edges are left out.
+Rectangle UIBlurBackground::Covering(const Rectangle& part) const
+{
+    constexpr float Smear = 0.03f;
+    const Vec2 pixels(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    const Vec2 backdrop = GetNode().Size();
+    if (part == Rectangle{0, 0, 1, 1} || backdrop.x < 1 || backdrop.y < 1 || part.width <= 0 || part.height <= 0)
+        return part;
+    const Rectangle inner = Rectangle::FromCorners(part.PointAt(Vec2(Smear)), part.PointAt(Vec2(1 - Smear)));
+    const Vec2 seen = inner.Size() * pixels;
+    const float shape = backdrop.x / backdrop.y;
+    const Vec2 cut = seen.x / seen.y > shape ? Vec2(seen.y * shape, seen.y) : Vec2(seen.x, seen.x / shape);
+    const Vec2 size = cut / pixels;
+    return {inner.Center().x - size.x / 2, inner.Center().y - size.y / 2, size.x, size.y};
+}
+
+void UIBlurBackground::Process(Texture& source, bool flip, const Rectangle& part)
 {
     const int width = std::max(1, source.Width() / std::max(1, _downsample));
     const int height = std::max(1, source.Height() / std::max(1, _downsample));
@@ -145,7 +163,7 @@ void UIBlurBackground::Process(Texture& source, bool flip)
 
     Picture().SetTexture(*_result);
     Picture().SetColor(Color::White);
-    Picture().SetUvRect(flip ? Rectangle{0, 1, 1, -1} : Rectangle{0, 0, 1, 1});
+    Picture().SetUvRect(flip ? Rectangle{part.x, 1 - part.y, part.width, -part.height} : part);
     _isReady = true;
 }
 

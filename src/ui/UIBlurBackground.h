@@ -24,6 +24,9 @@ public:
     // Takes the picture at the end of the next drawn frame.
     void Capture(std::function<void()> onDone);
     void ShowTexture(Texture& texture);
+    // Later captures show only this part of the screen, in fractions of it from its bottom left, cut to cover the
+    // backdrop's rectangle.
+    void ShowOnly(const Rectangle& part) { _shownPart = part; }
     void Release();
     bool IsReady() const { return _isReady; }
 
@@ -51,7 +54,8 @@ private:
 
     Routine CaptureRoutine(std::function<void()> onDone);
     void CaptureScreen();
-    void Process(Texture& source, bool flip);
+    void Process(Texture& source, bool flip, const Rectangle& part = {0, 0, 1, 1});
+    Rectangle Covering(const Rectangle& part) const;
     void SetCovering(bool covering);
     RawImage& Picture() const;
 
@@ -64,6 +68,7 @@ private:
     Ref<Texture> _sourceTexture;
     bool _captureOnEnable = false;
     Ref<CanvasGroup> _hiddenWhileCapturing;
+    Rectangle _shownPart{0, 0, 1, 1};
 
     std::unique_ptr<RenderTexture> _result;
     RoutineHandle _routine;
