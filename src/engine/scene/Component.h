@@ -47,11 +47,14 @@ protected:
 
     // Notices, given while the component is active and enabled.
     virtual void OnRectResized() {}
+    // The template placed the node anew, since the screen turned. What keeps a resting transform takes it again.
+    virtual void OnPlaced() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
 
 private:
     friend class Node;
+    friend class UprightVariant;
     friend class World;
 
     static constexpr int NotLive = -1;

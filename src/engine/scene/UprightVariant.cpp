@@ -73,10 +73,15 @@ bool UprightVariant::IsScreenUpright()
     return Screen::Width() < Screen::Height();
 }
 
-void UprightVariant::Update()
+// A node that was hidden while the screen turned catches up when it shows.
+void UprightVariant::FollowScreen()
 {
-    if (IsScreenUpright() != _isUpright)
-        Apply(GetNode(), !_isUpright);
+    if (IsScreenUpright() == _isUpright)
+        return;
+    Apply(GetNode(), !_isUpright);
+    for (const auto& component : GetNode().Components())
+        if (component.get() != this && component->IsActiveAndEnabled())
+            component->OnPlaced();
 }
 
 void UprightVariant::Apply(Node& node, bool upright)

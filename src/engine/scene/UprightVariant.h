@@ -27,7 +27,9 @@ private:
         std::vector<std::pair<Ref<Component>, Json>> Fields;
     };
 
-    void Update() override;
+    void OnEnable() override { FollowScreen(); }
+    void Update() override { FollowScreen(); }
+    void FollowScreen();
     void Apply(Node& node, bool upright);
 
     std::string _place;

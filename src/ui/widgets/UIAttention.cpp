@@ -19,6 +19,11 @@ void UIAttention::Awake()
     _baseScale = GetNode().Scale();
 }
 
+void UIAttention::OnPlaced()
+{
+    _baseScale = GetNode().Scale();
+}
+
 void UIAttention::OnDisable()
 {
     GetNode().SetScale(_baseScale);

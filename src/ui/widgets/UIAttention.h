@@ -12,6 +12,7 @@ private:
     void Awake() override;
     void OnEnable() override { ShowAt(0); }
     void OnDisable() override;
+    void OnPlaced() override;
     void Update() override;
     void ShowAt(float time);
 

@@ -20,6 +20,11 @@ void UIBob::OnEnable()
     _basePosition = GetNode().Position();
 }
 
+void UIBob::OnPlaced()
+{
+    _basePosition = GetNode().Position();
+}
+
 void UIBob::OnDisable()
 {
     GetNode().SetPosition(_basePosition);

@@ -12,6 +12,7 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnPlaced() override;
     void Update() override;
 
     float _amplitude = 20;

@@ -17,6 +17,11 @@ void UIPulse::Awake()
     _baseScale = GetNode().Scale();
 }
 
+void UIPulse::OnPlaced()
+{
+    _baseScale = GetNode().Scale();
+}
+
 void UIPulse::OnDisable()
 {
     GetNode().SetScale(_baseScale);

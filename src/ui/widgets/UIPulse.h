@@ -10,6 +10,7 @@ public:
 private:
     void Awake() override;
     void OnDisable() override;
+    void OnPlaced() override;
     void Update() override;
 
     float _period = 1.4f;
