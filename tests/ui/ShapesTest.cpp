@@ -13,6 +13,11 @@ struct Shape {
 // From a phone held upright to a very wide monitor, on few pixels.
 constexpr Shape Shapes[] = {{360, 840}, {390, 844}, {360, 640}, {384, 512}, {512, 384}, {640, 360}, {840, 360}};
 
+void PrintTo(const Shape& shape, std::ostream* out)
+{
+    *out << shape.Width << "x" << shape.Height;
+}
+
 std::string Named(const testing::TestParamInfo<Shape>& info)
 {
     return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
@@ -43,6 +48,24 @@ struct OnShape : Play, testing::WithParamInterface<Shape> {
     static Rectangle Screen() { return OnScreen(Sight::Gui()); }
     static float ShortSide() { return std::min(Screen().width, Screen().height); }
     static Node& MenuPart(const std::string& name) { return *Sight::Gui().Find("MainMenu/Menu/Safe/" + name); }
+
+    static void ExpectCategoryPageApart()
+    {
+        Node& page = *Sight::Gui().Find("Category/Safe");
+        std::vector<std::pair<std::string, Rectangle>> parts;
+        for (const char* name : {"Close", "Collection", "Content/Play"})
+            parts.emplace_back(name, OnScreen(*page.Find(name)));
+        parts.emplace_back("the first card", OnScreen(page.Find("Content/Cards/Strip")->Child(0)));
+        for (int index = 0; index < 6; ++index)
+            if (const Node& bubble = *page.Find("Content/Bubble" + std::to_string(index)); bubble.IsActive())
+                parts.emplace_back(bubble.Name(), OnScreen(bubble));
+        ASSERT_EQ(parts.size(), 10u);
+        for (auto one = parts.begin(); one != parts.end(); ++one) {
+            EXPECT_TRUE(Inside(one->second, Screen())) << one->first;
+            for (auto other = one + 1; other != parts.end(); ++other)
+                EXPECT_FALSE(one->second.Overlaps(other->second)) << one->first << " and " << other->first;
+        }
+    }
 };
 
 TEST_P(OnShape, TheMenusFrontWorldIsLargeAndItAndItsNeighboursStayClearOfTheButtons)
@@ -63,6 +86,19 @@ TEST_P(OnShape, TheMenusFrontWorldIsLargeAndItAndItsNeighboursStayClearOfTheButt
             EXPECT_GT(box.width, 0.25f * ShortSide()) << "neighbour " << item->Index();
         }
     }
+}
+
+// The page turns with the screen, both while it is hidden and while it shows.
+TEST_P(OnShape, TheCategoryPagesButtonsBubblesAndFirstCardLieOnTheScreenApart)
+{
+    Player.OpenCategory(*Game().Categories()[0]);
+    Wait(0.5s);
+    ExpectCategoryPageApart();
+    Headless().SetSize(640, 360);
+    Wait(0.1s);
+    Headless().SetSize(GetParam().Width, GetParam().Height);
+    Wait(0.1s);
+    ExpectCategoryPageApart();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OnShape, testing::ValuesIn(Shapes), Named);
