@@ -6,6 +6,7 @@
 #include "engine/storage/FilePreferenceStorage.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -21,6 +22,39 @@ void Require(bool succeeded, std::string_view problem)
     if (!succeeded)
         throw std::runtime_error(fmt::format("{}: {}", problem, SDL_GetError()));
 }
+
+// While SDL looks for a sound device, ALSA writes a line to standard error for every card that it does not find. On a
+// machine without sound that reads like a fault, and the game says so in one line of its own instead.
+class QuietAlsa {
+public:
+    QuietAlsa() : _library(dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL))
+    {
+        if (_library)
+            _setHandler = reinterpret_cast<SetHandler>(dlsym(_library, "snd_lib_error_set_handler"));
+        if (_setHandler)
+            _setHandler(&Ignore);
+    }
+
+    ~QuietAlsa()
+    {
+        if (_setHandler)
+            _setHandler(nullptr);
+        if (_library)
+            dlclose(_library);
+    }
+
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+    void* _library;
+    SetHandler _setHandler = nullptr;
+};
 
 std::string Environment(const char* name)
 {
@@ -150,8 +184,11 @@ void DesktopPlatform::PlayAudio(std::shared_ptr<Mixer> mixer)
                                .samples = AudioBufferFrames,
                                .callback = RenderAudio,
                                .userdata = _mixer.get()};
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-        _audioDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    {
+        const QuietAlsa quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+            _audioDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    }
     if (_audioDevice == 0)
         return Log::Info("There is no sound device, so the game plays silently");
     SDL_PauseAudioDevice(_audioDevice, 0);
