@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 # PACKAGE, or PACKAGE:COMMAND for a tool that may as well come from somewhere else.
 common=(cmake:cmake ninja-build:ninja ccache:ccache nodejs:node npm:npm ca-certificates
-        libglm-dev nlohmann-json3-dev libfmt-dev libstb-dev)
+        libglm-dev nlohmann-json3-dev libfmt-dev libstb-dev vorbis-tools)
 case "${1:-}" in
     native) wanted=("${common[@]}" g++:g++ mold:mold openssl:openssl libsdl2-dev libgles-dev libegl-dev libegl-mesa0
                     libgl1-mesa-dri libmbedtls-dev libdeflate-dev libasio-dev libcli11-dev libgtest-dev libgmock-dev) ;;

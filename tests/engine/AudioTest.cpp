@@ -7,6 +7,7 @@
 #include "engine/storage/Resources.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -171,20 +172,41 @@ TEST_F(AudioTest, TheDeviceMayPullFromItsOwnThreadAndOutliveTheEngine)
     device.join();
 }
 
-TEST_F(AudioTest, OnlyAWholeFileOfMonoPcmLoads)
+TEST_F(AudioTest, ASoundIsDecodedWhole)
 {
-    const std::string wave(AsText(Resources::Read("Sounds/click-1.wav").value()));
-    EXPECT_GT(AudioClip::Load("click-1")->Length(), 0.01f);
+    const Ref<AudioClip> click = AudioClip::Load("click-1");
+    const auto waveform = click->GetWaveform();
+    EXPECT_EQ(waveform->SampleRate, 22050);
+    EXPECT_FLOAT_EQ(waveform->Seconds(), click->Length());
+    const auto [quietest, loudest] = std::minmax_element(waveform->Samples.begin(), waveform->Samples.end());
+    EXPECT_GT(std::max(-*quietest, +*loudest), 0.1 * 32768);
+    EXPECT_LT(std::max(-*quietest, +*loudest), 0.71 * 32768);
     EXPECT_FALSE(AudioClip::Load("no-such-clip"));
+}
 
+// Damage to the pages is found when the clip loads; damage within them at the latest when it plays, and then it
+// decodes to its whole length or not at all.
+TEST_F(AudioTest, ADamagedSoundIsAContentError)
+{
+    const std::string file(AsText(Resources::Read("Sounds/click-1.ogg").value()));
+    const std::size_t firstPage = 58, channels = 39, rate = 40;
     const auto changed = [&](std::size_t at, std::string_view bytes) {
-        return std::string(wave).replace(at, bytes.size(), bytes);
+        return std::string(file).replace(at, bytes.size(), bytes);
     };
     for (const std::string& damaged :
-         {wave.substr(0, 30), wave.substr(0, wave.size() - 2), changed(22, "\2"), changed(24, "\xff\xff\xff\xff"),
-          changed(34, "\x08"), changed(16, "\xff\xff\xff\xff"), std::string()}) {
-        WriteContent("Sounds/damaged.wav", damaged);
+         {std::string(), file.substr(0, 40), file.substr(0, file.size() - 1), changed(0, "Ogg!"),
+          changed(channels, "\2"), changed(rate, std::string(4, '\0')), changed(firstPage + 14, "\7"), file + "OggS"}) {
+        WriteContent("Sounds/damaged.ogg", damaged);
         EXPECT_THROW(AudioClip::Load("damaged"), ContentError);
+    }
+    for (const std::size_t at : {firstPage + 100, file.size() / 2, file.size() - 40}) {
+        WriteContent("Sounds/damaged-" + std::to_string(at) + ".ogg", changed(at, std::string(16, '\x5a')));
+        const Ref<AudioClip> clip = AudioClip::Load("damaged-" + std::to_string(at));
+        try {
+            EXPECT_FLOAT_EQ(clip->GetWaveform()->Seconds(), clip->Length()) << at;
+        } catch (const ContentError&) {
+            EXPECT_THROW(clip->GetWaveform(), ContentError) << "and again";
+        }
     }
 }
 

@@ -1,10 +1,36 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/VorbisStream.h"
 #include "engine/base/Static.h"
+#include "engine/base/WorkerTask.h"
 #include "engine/scene/FieldValue.h"
 #include "engine/storage/Resources.h"
 
 #include <map>
+#include <mutex>
+
+// Whoever needs the samples first decodes them: the worker, or the clip's first playing. The other waits for it.
+struct AudioClip::Decoding {
+    std::mutex Mutex;
+    std::string Path;
+    VorbisStream Stream;
+    Bytes File;
+    std::shared_ptr<const Waveform> Result;
+
+    std::shared_ptr<const Waveform> Get()
+    {
+        const std::lock_guard lock(Mutex);
+        if (!Result && !File.empty()) {
+            std::optional<Waveform> waveform = Stream.Decode(File);
+            Bytes().swap(File);
+            if (waveform)
+                Result = std::make_shared<const Waveform>(std::move(*waveform));
+        }
+        if (!Result)
+            throw ContentError(Path + ": the sound is damaged");
+        return Result;
+    }
+};
 
 namespace {
 
@@ -20,20 +46,37 @@ Ref<AudioClip> AudioClip::Load(const std::string& name)
     if (const auto loaded = clips.find(name); loaded != clips.end())
         return loaded->second;
 
-    const std::string path = "Sounds/" + name + ".wav";
-    const auto file = Resources::Read(path);
+    const std::string path = "Sounds/" + name + ".ogg";
+    std::optional<Bytes> file = Resources::Read(path);
     if (!file)
         return nullptr;
-    auto waveform = Waveform::FromWave(*file);
-    if (!waveform)
-        throw ContentError(path + ": expected a whole WAVE file of 16-bit mono PCM");
-    return Define(name, std::move(*waveform));
+    const std::optional<VorbisStream> stream = VorbisStream::Inspect(*file);
+    if (!stream)
+        throw ContentError(path + ": expected whole pages of one mono Ogg Vorbis stream");
+
+    AudioClip& clip = clips[name];
+    clip._name = name;
+    clip._seconds = static_cast<float>(stream->SampleCount) / stream->SampleRate;
+    clip._decoding = std::make_shared<Decoding>();
+    clip._decoding->Path = path;
+    clip._decoding->Stream = *stream;
+    clip._decoding->File = std::move(*file);
+    if (WorkerTask::HasThread())
+        WorkerTask::Run([decoding = clip._decoding] { decoding->Get(); });
+    return clip;
 }
 
 AudioClip& AudioClip::Define(const std::string& name, Waveform waveform)
 {
     AudioClip& clip = Static<LoadedClips>().ByName[name];
     clip._name = name;
-    clip._waveform = std::make_shared<const Waveform>(std::move(waveform));
+    clip._seconds = waveform.Seconds();
+    clip._decoding = std::make_shared<Decoding>();
+    clip._decoding->Result = std::make_shared<const Waveform>(std::move(waveform));
     return clip;
+}
+
+std::shared_ptr<const Waveform> AudioClip::GetWaveform() const
+{
+    return _decoding->Get();
 }

@@ -7,18 +7,25 @@
 #include <string>
 
 // A named sound. The mixer shares its samples, so a clip may go while it still sounds.
+// A loaded clip knows its length at once and is decoded on a worker thread, or where there is none, when it first
+// plays.
 class AudioClip final : public Object {
 public:
-    // Sounds/NAME.wav. Null when there is none; a ContentError when it is not 16-bit mono PCM.
+    // Sounds/NAME.ogg. Null when there is none; a ContentError when it is not whole pages of one mono Ogg Vorbis
+    // stream.
     static Ref<AudioClip> Load(const std::string& name);
     // A clip that is not a file. Like a loaded one it is kept, and Load finds it, for the rest of the run.
     static AudioClip& Define(const std::string& name, Waveform waveform);
 
     const std::string& Name() const { return _name; }
-    float Length() const { return _waveform->Seconds(); }
-    const std::shared_ptr<const Waveform>& GetWaveform() const { return _waveform; }
+    float Length() const { return _seconds; }
+    // A ContentError when the stream turns out to be damaged.
+    std::shared_ptr<const Waveform> GetWaveform() const;
+
+    struct Decoding;
 
 private:
     std::string _name;
-    std::shared_ptr<const Waveform> _waveform;
+    float _seconds = 0;
+    std::shared_ptr<Decoding> _decoding;
 };

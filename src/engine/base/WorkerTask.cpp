@@ -100,6 +100,11 @@ void WorkerTask::UseThread()
         Static<JobQueue>().StartThread();
 }
 
+bool WorkerTask::HasThread()
+{
+    return Static<JobQueue>().HasThread();
+}
+
 void WorkerTask::RunQueued()
 {
     JobQueue& queue = Static<JobQueue>();

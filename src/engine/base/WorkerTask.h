@@ -14,6 +14,8 @@ public:
 
     // For the frame loop. Without a thread, jobs wait for RunQueued, which also keeps a run repeatable.
     static void UseThread();
+    // Whether jobs run on a thread of their own, so that work queued ahead costs the frames nothing.
+    static bool HasThread();
     static void RunQueued();
 
     struct Job;

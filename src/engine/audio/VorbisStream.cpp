@@ -1,0 +1,180 @@
+#include "engine/audio/VorbisStream.h"
+
+#include "engine/base/LittleEndian.h"
+
+#include <algorithm>
+#include <memory>
+
+#define STB_VORBIS_NO_STDIO
+#define STB_VORBIS_NO_PUSHDATA_API
+#define STB_VORBIS_MAX_CHANNELS 2
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-value"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#pragma GCC diagnostic ignored "-Wshadow"
+#include <stb/stb_vorbis.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+constexpr std::size_t PageHeaderSize = 27;
+constexpr std::uint8_t FirstPageFlag = 2;
+constexpr std::int64_t NoPosition = -1;
+
+struct Page {
+    std::uint8_t Flags = 0;
+    std::int64_t Position = NoPosition; // the count of samples decoded by the end of this page
+    std::uint32_t Serial = 0;
+    ByteView Body;
+    std::size_t Size = 0;
+};
+
+std::optional<Page> PageAt(ByteView file, std::size_t at)
+{
+    if (file.size() - at < PageHeaderSize || AsText(file).substr(at, 4) != "OggS" || file[at + 4] != 0)
+        return std::nullopt;
+    const std::size_t segments = file[at + 26];
+    if (file.size() - at < PageHeaderSize + segments)
+        return std::nullopt;
+    std::size_t bodySize = 0;
+    for (std::size_t i = 0; i < segments; ++i)
+        bodySize += file[at + PageHeaderSize + i];
+    const std::size_t bodyAt = at + PageHeaderSize + segments;
+    if (file.size() - bodyAt < bodySize)
+        return std::nullopt;
+    return Page{file[at + 5], ReadLittleEndian<std::int64_t>(file, at + 6),
+                ReadLittleEndian<std::uint32_t>(file, at + 14), file.subspan(bodyAt, bodySize), bodyAt + bodySize - at};
+}
+
+// The identification header, which opens the stream's first page.
+bool IsMonoVorbis(ByteView body)
+{
+    constexpr std::size_t Size = 30;
+    return body.size() >= Size && body[0] == 1 && AsText(body).substr(1, 6) == "vorbis" &&
+           ReadLittleEndian<std::uint32_t>(body, 7) == 0 && body[11] == 1;
+}
+
+// The packet of that number, joined from its segments across pages. Empty when the pages end before it does.
+Bytes PacketOf(ByteView file, int wanted)
+{
+    Bytes packet;
+    int index = 0;
+    for (std::size_t at = 0; at < file.size();) {
+        const std::optional<Page> page = PageAt(file, at);
+        if (!page)
+            break;
+        std::size_t bodyAt = 0;
+        for (std::size_t segment = 0; segment < file[at + 26]; ++segment) {
+            const std::size_t size = file[at + PageHeaderSize + segment];
+            if (index == wanted)
+                packet.insert(packet.end(), page->Body.begin() + bodyAt, page->Body.begin() + bodyAt + size);
+            bodyAt += size;
+            constexpr std::size_t Continued = 255;
+            if (size < Continued && index++ == wanted)
+                return packet;
+        }
+        at += page->Size;
+    }
+    return {};
+}
+
+// The comment header: a vendor's name and a list of texts, each after its length. The decoder trusts those lengths,
+// and cannot undo a list that it fails to make room for.
+bool HasWholeComments(ByteView packet)
+{
+    constexpr std::size_t LargestPacket = 4096;
+    if (packet.size() < 7 || packet.size() > LargestPacket || packet[0] != 3 || AsText(packet).substr(1, 6) != "vorbis")
+        return false;
+    std::size_t at = 7;
+    // Moves past that many bytes if there are as many left.
+    const auto skip = [&](std::size_t size) { return size <= packet.size() - at && (at += size, true); };
+    const auto skipSize = [&](std::size_t& size) {
+        return skip(4) && (size = ReadLittleEndian<std::uint32_t>(packet, at - 4), true);
+    };
+    const auto skipText = [&] {
+        std::size_t size = 0;
+        return skipSize(size) && skip(size);
+    };
+    std::size_t count = 0;
+    if (!skipText() || !skipSize(count))
+        return false;
+    for (std::size_t i = 0; i < count; ++i)
+        if (!skipText())
+            return false;
+    constexpr std::size_t FramingFlag = 1;
+    return skip(FramingFlag);
+}
+
+struct DecoderCloser {
+    void operator()(stb_vorbis* decoder) const { stb_vorbis_close(decoder); }
+};
+using Decoder = std::unique_ptr<stb_vorbis, DecoderCloser>;
+
+// The decoder works within memory that it is given, so that a damaged stream can neither leak nor take much.
+// The game's streams need less than 200 kB.
+Decoder OpenDecoder(ByteView file, std::vector<char>& memory)
+{
+    constexpr std::size_t FirstSize = std::size_t{256} << 10, LargestSize = std::size_t{4} << 20;
+    for (std::size_t size = FirstSize; size <= LargestSize; size *= 4) {
+        memory.assign(size, 0);
+        const stb_vorbis_alloc arena{memory.data(), static_cast<int>(size)};
+        int error = 0;
+        Decoder decoder(stb_vorbis_open_memory(file.data(), static_cast<int>(file.size()), &error, &arena));
+        if (decoder || error != VORBIS_outofmem)
+            return decoder;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<VorbisStream> VorbisStream::Inspect(ByteView file)
+{
+    const std::optional<Page> first = PageAt(file, 0);
+    if (!first || !(first->Flags & FirstPageFlag) || !IsMonoVorbis(first->Body))
+        return std::nullopt;
+    VorbisStream stream{ReadLittleEndian<std::int32_t>(first->Body, 12)};
+    std::int64_t last = NoPosition;
+    for (std::size_t at = 0; at < file.size();) {
+        const std::optional<Page> page = PageAt(file, at);
+        if (!page || page->Serial != first->Serial)
+            return std::nullopt;
+        if (page->Position != NoPosition)
+            last = page->Position;
+        at += page->Size;
+    }
+    constexpr int LowestRate = 1000, HighestRate = 192000;
+    if (stream.SampleRate < LowestRate || stream.SampleRate > HighestRate || last <= 0 ||
+        static_cast<std::uint64_t>(last) > MaxSamples)
+        return std::nullopt;
+    stream.SampleCount = static_cast<std::size_t>(last);
+    return stream;
+}
+
+std::optional<Waveform> VorbisStream::Decode(ByteView file) const
+{
+    constexpr int CommentPacket = 1;
+    if (file.size() > static_cast<std::size_t>(INT32_MAX) || !HasWholeComments(PacketOf(file, CommentPacket)))
+        return std::nullopt;
+    std::vector<char> memory;
+    const Decoder decoder = OpenDecoder(file, memory);
+    if (!decoder)
+        return std::nullopt;
+    const stb_vorbis_info info = stb_vorbis_get_info(decoder.get());
+    if (info.channels != 1 || static_cast<int>(info.sample_rate) != SampleRate)
+        return std::nullopt;
+
+    Waveform waveform{SampleRate, std::vector<std::int16_t>(SampleCount)};
+    for (std::size_t at = 0; at < SampleCount;) {
+        const int wanted = static_cast<int>(std::min<std::size_t>(SampleCount - at, 4096));
+        const int decoded = stb_vorbis_get_samples_short_interleaved(decoder.get(), 1, &waveform.Samples[at], wanted);
+        if (decoded <= 0)
+            break;
+        at += static_cast<std::size_t>(decoded);
+    }
+    return waveform;
+}
