@@ -13,10 +13,11 @@ function play(voices, samples, rate) {
   for (const voice of voices.flat(Infinity)) voice(samples, rate);
 }
 
-/** A recipe for the build, which fades the clip in and out and scales it to `peak` dBFS. */
-export const clip = ({ seconds, rate, peak }, ...voices) => ({
+/** A recipe for the build, which fades the clip in and out and scales it to `peak` dBFS or to `loudness` in LUFS. */
+export const clip = ({ seconds, rate, peak, loudness }, ...voices) => ({
   rate,
   peak,
+  loudness,
   render() {
     const samples = new Float64Array(Math.round(seconds * rate));
     play(voices, samples, rate);
@@ -53,7 +54,7 @@ export const tone =
     }
   };
 
-/** A band of noise around `pitch`; the greater `focus`, the nearer it comes to a whistle. */
+/** A band of noise around `pitch`, or as high as the clip's rate allows; the greater `focus`, the nearer it comes to a whistle. */
 export const noise =
   ({ at = 0, pitch, focus = 1, shape, level = 1, seed = 1 }) =>
   (samples, rate) => {
@@ -62,7 +63,7 @@ export const noise =
     const filters = [bandPass(focus), bandPass(focus)];
     for (let i = start; i < samples.length; i++) {
       const time = (i - start) / rate;
-      const tuning = Math.tan((Math.PI * valueAt(pitch, time)) / rate);
+      const tuning = Math.tan((Math.PI * Math.min(valueAt(pitch, time), rate * 0.45)) / rate);
       samples[i] += filters.reduce((value, filter) => filter(value, tuning), next(-1, 1)) * shape(time) * level;
     }
   };
@@ -95,30 +96,61 @@ export const room =
     }
   };
 
-// An instrument is a list of partials: [multiple of the pitch, level, share of the decay].
+/** The knock of a mallet: a burst of noise, centred `brightness` times above the note, gone within milliseconds. */
+export const strike = ({ at = 0, pitch, brightness, level = 1, decay = 0.003, focus = 0.7 }) =>
+  noise({
+    at,
+    pitch: Math.min(pitch * brightness, 7000),
+    focus,
+    level,
+    shape: struck(decay, 0.0004),
+    seed: Math.round(pitch * 7 + at * 1000) + 1,
+  });
+
+// An instrument is a list of partials, [multiple of the pitch, level, share of the decay], and the strike that sets
+// them ringing. Their multiples are those of a struck bar or a bell, so most lie between the notes of the scale.
 const instrument =
-  (usualDecay, partials) =>
-  (at, pitch, level = 1, decay = usualDecay) =>
+  (usualDecay, partials, knock) =>
+  (at, pitch, level = 1, decay = usualDecay) => [
     partials.map(([multiple, share, life]) =>
       tone({ at, pitch: pitch * multiple, level: level * share, shape: struck(decay * life) }),
-    );
+    ),
+    strike({ at, pitch, ...knock, level: level * knock.level }),
+  ];
 
-export const wood = instrument(0.13, [
-  [1, 1, 1],
-  [3.93, 0.22, 0.25],
-  [9.2, 0.04, 0.1],
-]);
-export const bell = instrument(0.3, [
-  [1, 1, 1],
-  [2, 0.2, 0.6],
-  [3, 0.06, 0.35],
-  [4.17, 0.05, 0.15],
-]);
-export const chime = instrument(0.4, [
-  [1, 1, 1],
-  [1.003, 0.4, 1],
-  [2.76, 0.12, 0.35],
-]);
+// A wooden bar: its upper modes die fast, so the strike and the first hundredth of a second carry its wood.
+export const wood = instrument(
+  0.13,
+  [
+    [1, 1, 1],
+    [2.76, 0.8, 0.55],
+    [5.4, 0.55, 0.3],
+    [8.93, 0.3, 0.15],
+  ],
+  { brightness: 4, level: 3, decay: 0.005 },
+);
+// A small bell: an octave over its note, and the clangour of partials that belong to no scale.
+export const bell = instrument(
+  0.3,
+  [
+    [1, 1, 1],
+    [2, 0.5, 0.65],
+    [2.92, 0.4, 0.4],
+    [4.16, 0.3, 0.25],
+    [5.43, 0.18, 0.15],
+  ],
+  { brightness: 7, level: 2, decay: 0.002, focus: 0.7 },
+);
+export const chime = instrument(
+  0.4,
+  [
+    [1, 1, 1],
+    [1.003, 0.4, 1],
+    [2.76, 0.2, 0.35],
+    [5.4, 0.08, 0.15],
+  ],
+  { brightness: 6, level: 0.5, decay: 0.0015, focus: 0.8 },
+);
 
 /** A drop or a bubble: a short tone that rises as it dies. */
 export const bubble = (at, pitch, level = 1, decay = 0.03) =>
