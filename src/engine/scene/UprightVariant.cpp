@@ -41,6 +41,7 @@ UprightVariant::UprightVariant(const Json& node, std::string place, Node& built)
         if (!IsPlacementKey(key))
             source.Member(key).Fail("an upright look changes only placement and fields");
         _upright.Placement[key] = value;
+        _movesNode = true;
     }
 
     if (upright.contains("components")) {
@@ -88,8 +89,11 @@ void UprightVariant::Apply(Node& node, bool upright)
 {
     _isUpright = upright;
     const Look& look = upright ? _upright : _wide;
-    ResetPlacement(node);
-    TemplateDocument::ReadPlacement(FieldValue(look.Placement, _place, &node), node);
+    // A node that keeps its place may be one that code moves.
+    if (_movesNode) {
+        ResetPlacement(node);
+        TemplateDocument::ReadPlacement(FieldValue(look.Placement, _place, &node), node);
+    }
     for (const auto& [component, fields] : look.Fields) {
         FieldList list;
         component->ListFields(list);

@@ -35,5 +35,6 @@ private:
     std::string _place;
     Look _wide;
     Look _upright;
+    bool _movesNode = false;
     bool _isUpright = false;
 };
