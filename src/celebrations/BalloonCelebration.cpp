@@ -38,6 +38,14 @@ CelebrationBalloon& BalloonCelebration::SpawnPiece(Ref<Sprite> hidden, Vec2 spot
     return piece;
 }
 
+CelebrationBalloon::Ring BalloonCelebration::FitRing(Vec2 center, float radius, float stretch, float direction) const
+{
+    const Vec2 size = Size();
+    if (size.x >= size.y)
+        return {OnStage(center), size.y * radius, stretch, direction};
+    return {OnStage(center), size.x * radius * stretch, 1 / stretch, direction};
+}
+
 float BalloonCelebration::RestingReach() const
 {
     const Vec2 size = _pieceSource->Root().Size();

@@ -126,8 +126,8 @@ CelebrationBalloon& UICatchCelebration::Spawn(Ref<Sprite> hidden, float speedSca
     CelebrationBalloon& piece = SpawnPiece(hidden, _slots[_nextSlot++ % _slots.size()], _speedMultiplier * speedScale);
     piece.SetTappable(false);
     if (_circleAtEdge) {
-        const CelebrationBalloon::Ring ring{OnStage(_circleCenter), Size().y * Random::Range(_circleRadii),
-                                            _circleStretch, std::exchange(_circleDirection, -_circleDirection)};
+        const CelebrationBalloon::Ring ring = FitRing(_circleCenter, Random::Range(_circleRadii), _circleStretch,
+                                                      std::exchange(_circleDirection, -_circleDirection));
         piece.CircleAtCeiling(Size().y * _circleEdge, ring, _circleSpeed * Random::Range(0.85f, 1.15f));
     }
     const float width = piece.GetNode().Size().x;

@@ -132,7 +132,7 @@ void UIFloatingCelebration::LaunchSmall(Vec2 from, float angle)
 CelebrationBalloon::Ring UIFloatingCelebration::NextRing(float radius)
 {
     const float direction = std::exchange(_circleDirection, -_circleDirection);
-    return {OnStage(_circleCenter), Size().y * radius, _circleStretch, direction};
+    return FitRing(_circleCenter, radius, _circleStretch, direction);
 }
 
 float UIFloatingCelebration::PickCircleSpeed() const

@@ -68,7 +68,7 @@ CelebrationBalloon& UILeafCelebration::Spawn(Ref<Sprite> hidden, float speedScal
     CelebrationBalloon& leaf = SpawnPiece(hidden, {0.5f, 1}, _leafSpeed * speedScale);
     const float width = leaf.GetNode().Size().x;
     const Vec2 entry{_entryLeft ? -width : Size().x + width, Size().y * Random::Range(_entryHeight)};
-    leaf.Swirl(entry, {OnStage(_swirlCenter), Size().y * radius, _swirlStretch, _swirlDirection});
+    leaf.Swirl(entry, FitRing(_swirlCenter, radius, _swirlStretch, _swirlDirection));
     _entryLeft = !_entryLeft;
     return leaf;
 }

@@ -24,6 +24,12 @@ protected:
         Wait(9s);
     }
 
+    static bool IsOver(const Node& button, Vec2 at)
+    {
+        const auto corners = button.WorldCorners();
+        return Rectangle::FromCorners(corners[0], corners[2]).Contains(at);
+    }
+
     void PopAllBut(std::size_t count)
     {
         while (Pieces().size() > count)
@@ -111,6 +117,27 @@ TEST_F(Leaf, AllLeavesCircleTheSameWayEachOnAWiderRing)
         turning += Sign(DeltaAngle(Degrees(AngleOf(before)), Degrees(AngleOf(fromCenter(leaves[i])))));
     }
     EXPECT_EQ(std::abs(turning), 8);
+}
+
+TEST_F(BalloonGame, HeldUprightThePiecesCircleOnTheScreenAndRestOffTheButtons)
+{
+    Headless().SetSize(270, 480);
+    for (const std::string name : {"Animals_Butterflies", "Animals_Leaves", "Animals_Balloons"}) {
+        SCOPED_TRACE(name);
+        Open(name);
+        AnswerHint();
+        Wait(4s);
+        ASSERT_FALSE(Pieces().empty());
+        for (const CelebrationBalloon* piece : Pieces()) {
+            const Vec2 at = piece->GetNode().WorldCenter();
+            EXPECT_TRUE(Root().Rect().Contains(at)) << at.x << ", " << at.y;
+            // Those that circle may pass under the buttons; those that rest must not rest there.
+            if (name == "Animals_Balloons")
+                for (const char* button : {"Back", "PlaySmall"})
+                    EXPECT_FALSE(IsOver(Sight::HudButton(button), at)) << button << " " << at.x << ", " << at.y;
+        }
+        Relaunch();
+    }
 }
 
 class Catch : public BalloonGame {
