@@ -6,6 +6,7 @@
 #include "game/BankItem.h"
 #include "game/ItemView.h"
 #include "game/SceneItemCell.h"
+#include "playtest/Bot.h"
 #include "playtest/Harness.h"
 #include "playtest/Sight.h"
 #include "ui/UIGui.h"
@@ -13,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -21,11 +23,46 @@ namespace {
 constexpr float HudMargin = 16;
 // Rounding in the node tree must not count as leaving the screen.
 constexpr float Slack = 0.5f;
-// How long a celebration is watched from its start, and how often it is looked at.
-constexpr auto CelebrationWatch = 6s;
+// How often a celebration is looked at.
 constexpr int FramesBetweenLooks = 6;
 // A hand that moves less than this between two looks rests.
 constexpr float HintStill = 2;
+// A hovering piece sways, but less than this between two looks.
+constexpr float PieceSway = 8;
+
+// The pictures of what the child touches in the mini-games, or what must be reached to end one, by their names.
+bool IsTouched(std::string_view sprite)
+{
+    static constexpr std::string_view Touched[] = {"catchers/butterfly-net",
+                                                   "catchers/scoop-net",
+                                                   "catchers/jar",
+                                                   "catchers/basket",
+                                                   "catchers/mitten",
+                                                   "wiping/fan",
+                                                   "wiping/spade",
+                                                   "wiping/broom",
+                                                   "wiping/chest",
+                                                   "garden/bed",
+                                                   "garden/watering-can",
+                                                   "fairy/brew",
+                                                   "fairy/egg",
+                                                   "fairy/dark-lantern",
+                                                   "fairy/sleeping-star",
+                                                   "fairy/frog",
+                                                   "magic-lamp",
+                                                   "fairy/sky-lantern",
+                                                   "fairy/cloud",
+                                                   "space/tube",
+                                                   "space/starPlace",
+                                                   "space/crater",
+                                                   "space/pad",
+                                                   "space/gift",
+                                                   "vehicles/diver",
+                                                   "vehicles/sponge",
+                                                   "vehicles/vacuum",
+                                                   "vehicles/traffic-light"};
+    return AnyOf(Touched, [&](std::string_view name) { return sprite.find(name) != std::string_view::npos; });
+}
 
 Rectangle Bounds(const std::array<Vec2, 4>& corners)
 {
@@ -152,7 +189,7 @@ private:
                 Block(std::string("button:") + button);
     }
 
-    // What the bot would touch at the start: the pieces that wait to be tapped and the points that the hand shows.
+    // What the child must touch, or must reach to end the game, looked at all through a game that the bot plays.
     void MeasureCelebration()
     {
         const Ref<CelebrationGame> game = Sight::Celebration();
@@ -164,10 +201,15 @@ private:
                                                   stage.TransformPoint(stage.Rect().Min() + cardTop),
                                                   stage.TransformPoint(stage.Rect().Min() + Vec2(cardTop.x, 0))}));
 
-        for (int frames = FramesIn(CelebrationWatch); frames > 0 && game && game->IsActiveAndEnabled();
-             frames -= FramesBetweenLooks) {
-            LookAtCelebration(stage);
-            Step(FramesBetweenLooks);
+        int frames = 0;
+        try {
+            Bot(*this).PlayCelebration([&] {
+                if (game && ++frames % FramesBetweenLooks == 0)
+                    LookAtCelebration(game->GetNode());
+                return false;
+            });
+        } catch (const std::runtime_error&) {
+            Block("end");
         }
     }
 
@@ -175,16 +217,36 @@ private:
     {
         const Rectangle hud = HudRect(stage);
         const auto isBlocked = [&](Vec2 point) { return hud.Contains(point) || !ScreenRect().Contains(point); };
+        // A thing in motion may pass under the buttons or beyond the edge; one that waits there for the child may not.
+        std::map<const Node*, Vec2> seen;
+        const auto isResting = [&](const Node& node, float drift) {
+            const Vec2 center = seen[&node] = node.WorldCenter();
+            const auto before = _lastSeen.find(&node);
+            return before != _lastSeen.end() && Distance(before->second, center) < drift;
+        };
         for (const CelebrationBalloon* piece : Sight::AllActive<CelebrationBalloon>(stage)) {
             if (piece->IsPopped())
                 continue;
-            const Vec2 center = piece->GetNode().WorldCenter();
-            if (ScreenRect().Contains(center))
-                KeepSmallest(_figures.SmallestPiecePx, ShortSidePx(WorldBounds(piece->GetNode()), _pixelsPerUnit));
-            // A piece on its way in or out is not yet, or no more, the child's to touch.
-            if (piece->IsHovering() && isBlocked(center))
-                Block("piece:" + piece->GetNode().Name());
+            const Node& node = piece->GetNode();
+            if (ScreenRect().Contains(node.WorldCenter()))
+                KeepSmallest(_figures.SmallestPiecePx, ShortSidePx(WorldBounds(node), _pixelsPerUnit));
+            // A piece on its way in or out is not yet, or no more, the child's to touch; one that hovers sways.
+            if (piece->IsHovering() && isResting(node, PieceSway) && isBlocked(node.WorldCenter()))
+                Block("piece:" + node.Name());
         }
+        for (const Image* image : Sight::AllActive<Image>(stage)) {
+            const Ref<Sprite> sprite = image->GetSprite();
+            if (!sprite || image->GetColor().a <= 0 || !IsTouched(sprite->Name()) ||
+                !isResting(image->GetNode(), HintStill))
+                continue;
+            const Node& node = image->GetNode();
+            if (ScreenRect().Contains(node.WorldCenter()))
+                KeepSmallest(_figures.SmallestPiecePx, ShortSidePx(WorldBounds(node), _pixelsPerUnit));
+            if (isBlocked(node.WorldCenter()))
+                Block(sprite->Name());
+        }
+        _lastSeen = std::move(seen);
+
         // A hand that follows a piece on its way in shows nothing to touch yet; one that rests, or begins its way
         // again and again at the same point, does.
         const Ref<UITapHint> hint = Sight::FirstActive<UITapHint>(stage);
@@ -204,6 +266,7 @@ private:
     std::set<std::string> _blocked;
     float _pixelsPerUnit = 1;
     std::optional<Vec2> _lastHint;
+    std::map<const Node*, Vec2> _lastSeen;
 };
 
 // Division by a power of ten, so that the text shows no more digits than asked.
