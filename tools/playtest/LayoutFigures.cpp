@@ -97,13 +97,16 @@ bool IsOnScreen(const Rectangle& area)
     return ScreenRect().Grown(Slack).Contains(area.Min()) && ScreenRect().Grown(Slack).Contains(area.Max());
 }
 
-// The back and small play buttons, grown by the margin in the units of `space`.
-Rectangle HudRect(const Node& space)
+// The back and small play buttons, grown by the margin in the units of `space`. The small play button shows only once
+// a scene is won, when no piece is left to touch, so a scene leaves it out.
+Rectangle HudRect(const Node& space, bool withPlaySmall)
 {
-    const Rectangle back = WorldBounds(UIGui::Instance()->BackButtonRect());
-    const Rectangle play = WorldBounds(UIGui::Instance()->PlaySmallRect());
-    const Rectangle both = back.Including(play.Min()).Including(play.Max());
-    return both.Grown(HudMargin * std::abs(space.WorldScale().x));
+    Rectangle hud = WorldBounds(UIGui::Instance()->BackButtonRect());
+    if (withPlaySmall) {
+        const Rectangle play = WorldBounds(UIGui::Instance()->PlaySmallRect());
+        hud = hud.Including(play.Min()).Including(play.Max());
+    }
+    return hud.Grown(HudMargin * std::abs(space.WorldScale().x));
 }
 
 float Area(const Rectangle& area)
@@ -160,7 +163,7 @@ private:
         Wait(0.3s);
         const PuzzleScene& scene = *Sight::Scene();
         Node& root = scene.GetNode();
-        const Rectangle hud = HudRect(root);
+        const Rectangle hud = HudRect(root, false);
         const Rectangle tray = WorldBounds(*Ref<Node>(root.Find("Tray")));
         _figures.BoardShare = ScreenShare(WorldBounds(*Ref<Node>(root.Find("Board/Picture"))));
         _figures.TrayShare = ScreenShare(tray);
@@ -215,7 +218,7 @@ private:
 
     void LookAtCelebration(const Node& stage)
     {
-        const Rectangle hud = HudRect(stage);
+        const Rectangle hud = HudRect(stage, true);
         const auto isBlocked = [&](Vec2 point) { return hud.Contains(point) || !ScreenRect().Contains(point); };
         // A thing in motion may pass under the buttons or beyond the edge; one that waits there for the child may not.
         std::map<const Node*, Vec2> seen;
