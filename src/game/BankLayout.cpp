@@ -32,7 +32,7 @@ BankLayout::Place BankLayout::GetBankPlace(int slot, int count, Vec2 itemSize, f
     const int lanes = twinLanes ? 2 : 1;
     const Vec2 cell = SlotSize(room, count, lanes);
     const Vec2 usable(std::max(cell.x - Gap, cell.x / 2), std::max(cell.y - Gap, cell.y / 2));
-    const float scale = Clamp01(ShorterSide(usable / item));
+    const float scale = Clamp(ShorterSide(usable / item), 0.f, MaxScale);
 
     const int column = slot / lanes;
     const int lane = (slot + column % 2) % lanes;

@@ -15,6 +15,8 @@ struct BankLayout {
     float Gap = 0;
     // The largest sideways shift of a piece, as a share of its lane's width.
     float MaxJitter = 0;
+    // Above 1, pieces that have room stand in the bank larger than their full size.
+    float MaxScale = 1;
 
     // Slots run from the left along a bottom bank, and from the top along a left one. `jitter` is within -1..1.
     Place GetBankPlace(int slot, int count, Vec2 itemSize, float jitter) const;

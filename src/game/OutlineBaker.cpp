@@ -51,6 +51,15 @@ void OutlineBaker::Setup(std::unique_ptr<Material> outlineMaterial)
     Static<Baker>().Look = std::move(outlineMaterial);
 }
 
+float OutlineBaker::HaloWidth(float standard)
+{
+    const Material* material = Static<Baker>().Look.get();
+    if (!material)
+        return 0;
+    return material->GetFloat("_OutlineThickness") * standard / ReferenceTexture * material->GetFloat("_HaloSize") *
+           HaloReach;
+}
+
 std::unique_ptr<RenderTexture> OutlineBaker::Bake(const Sprite& sprite, Vec2 size, float standard, float pixelsPerUnit,
                                                   Color fill, Vec2& padScale)
 {
@@ -60,7 +69,7 @@ std::unique_ptr<RenderTexture> OutlineBaker::Bake(const Sprite& sprite, Vec2 siz
         return nullptr;
 
     const float thickness = material->GetFloat("_OutlineThickness") * standard / ReferenceTexture;
-    const float halo = thickness * material->GetFloat("_HaloSize") * HaloReach;
+    const float halo = HaloWidth(standard);
     const Vec2 padded = size + 2 * (PadMargin / pixelsPerUnit + halo);
     padScale = padded / size;
     const float density = std::min(pixelsPerUnit, MaxSide / std::max(padded.x, padded.y));

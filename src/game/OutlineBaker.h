@@ -15,5 +15,7 @@ public:
     // `padScale` times as large as the view. Null for a view without area, and when there is no material.
     static std::unique_ptr<RenderTexture> Bake(const Sprite& sprite, Vec2 size, float standard, float pixelsPerUnit,
                                                Color fill, Vec2& padScale);
+    // How far the halo reaches past the item, in canvas units; 0 without a material.
+    static float HaloWidth(float standard);
     static void Release(std::unique_ptr<RenderTexture>& texture) { texture.reset(); }
 };

@@ -94,7 +94,14 @@ float PuzzleScene::PixelsPerUnit() const
 
 float PuzzleScene::StandardItemSize() const
 {
-    return _background->GetNode().Size().y * _itemSize;
+    return _background->GetNode().Size().y * ItemBoost() * _itemSize;
+}
+
+float PuzzleScene::ItemBoost() const
+{
+    const float picture = _background->GetNode().Size().y;
+    const float items = _layout ? _layout->ItemHeight() : 0;
+    return picture > 0 && items > 0 ? items / picture : 1;
 }
 
 Vec2 PuzzleScene::MeasureSize(const Node& target) const

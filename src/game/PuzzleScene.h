@@ -51,6 +51,9 @@ public:
     float SceneFit() const { return _sceneFit; }
     float PixelsPerUnit() const;
     float StandardItemSize() const;
+    // How much larger than the picture has them the items are, with their cells' zones: above 1 on a screen held
+    // upright, where they are as large as with the screen turned.
+    float ItemBoost() const;
     // The same on every screen: in design units.
     float MeasuredStandardItemSize() const { return _itemSize * MeasureHeight; }
     Vec2 MeasureSize(const Node& target) const;
@@ -84,6 +87,7 @@ private:
 
     void Clear();
     void ApplyLayout();
+    void ShowLayoutTheItems(const std::vector<FilledCell>& filled);
     std::vector<FilledCell> ChooseItems();
     void HideUnlistedCells();
     void DropCellsWithoutPicture(std::vector<FilledCell>& filled);

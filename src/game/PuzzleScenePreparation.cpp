@@ -6,6 +6,7 @@
 #include "engine/canvas/SafeAreaFitter.h"
 #include "game/BankItem.h"
 #include "game/ItemChoice.h"
+#include "game/OutlineBaker.h"
 #include "game/PuzzleScene.h"
 #include "game/SceneItemCell.h"
 #include "game/SceneLayout.h"
@@ -49,6 +50,7 @@ Routine PuzzleScene::Prepare(Ref<Template> bankItemTemplate, Ref<Template> itemV
     if (filled.empty())
         throw std::runtime_error("Scene has no items to place: " + Name());
     FitItemsToCells(filled);
+    ShowLayoutTheItems(filled);
 
     const int count = CountOf(filled);
     std::vector<int> slots(count);
@@ -85,7 +87,28 @@ void PuzzleScene::ApplyLayout()
         Refit(*_safeArea);
     Refit(_background->GetNode().Get<AspectFitter>());
     _layout->Apply();
-    UIGui::Instance()->PlaceOverBank(*_bankRect, _layout->BankAtBottom());
+    UIGui::Instance()->PlaceOverBank(_layout->HudArea(), _layout->BankAtBottom());
+}
+
+// The picture grows as far as the items let it, and the tray as far as its pieces need.
+void PuzzleScene::ShowLayoutTheItems(const std::vector<FilledCell>& filled)
+{
+    SceneLayout::Contents contents;
+    contents.BankGap = _bankGap;
+    const float height = StandardItemSize() / _itemSize;
+    const Node& picture = _background->GetNode();
+    const float halo = OutlineBaker::HaloWidth(StandardItemSize() * _sceneFit) / height;
+    for (const FilledCell& cell : filled) {
+        const SceneItemCell& target = *_cells[cell.Index];
+        const Vec2 size = target.GetItemSize(*cell.Item, *this) / height;
+        const Vec2 pivot = target.GetItemPivot(*cell.Item);
+        const Vec2 anchor =
+            (picture.InverseTransformPoint(target.WorldPivot()) - picture.Rect().Min()) / picture.Size();
+        contents.Items.push_back({anchor, Rectangle::FromCorners(-pivot * size, (1.f - pivot) * size).Grown(halo)});
+        contents.Pieces.push_back(size);
+    }
+    _layout->SetContents(std::move(contents));
+    ApplyLayout();
 }
 
 std::vector<PuzzleScene::FilledCell> PuzzleScene::ChooseItems()
@@ -164,7 +187,7 @@ void PuzzleScene::LateUpdate()
 
 void PuzzleScene::PlaceBankItems()
 {
-    UIGui::Instance()->PlaceOverBank(*_bankRect, _layout->BankAtBottom());
+    UIGui::Instance()->PlaceOverBank(_layout->HudArea(), _layout->BankAtBottom());
     for (const WaitingPiece& waiting : _bank) {
         if (!waiting.Piece)
             continue;
@@ -183,7 +206,8 @@ BankLayout::Place PuzzleScene::GetBankPlace(const WaitingPiece& waiting, int slo
     const auto button = UIGui::Instance()->BackButtonRect().WorldCorners();
     const Rectangle buttonInBank = Rectangle::FromCorners(_bankRect->InverseTransformPoint(button[0]),
                                                           _bankRect->InverseTransformPoint(button[2]));
-    const BankLayout layout{_bankRect->Rect(), buttonInBank, _layout->BankAtBottom(), _bankGap, _bankJitter};
+    const BankLayout layout{_bankRect->Rect(), buttonInBank, _layout->BankAtBottom(),
+                            _bankGap,          _bankJitter,  _layout->BankGrowth()};
     const BankLayout::Place place = layout.GetBankPlace(waiting.Slot, slotCount, itemSize, waiting.Jitter);
     return {_bankRect->TransformPoint(place.Position), place.Scale};
 }

@@ -34,14 +34,14 @@ Vec2 SceneItemCell::GetItemPivot(const PuzzleItem& item) const
 
 Vec2 SceneItemCell::GetItemSize(const PuzzleItem& item, const PuzzleScene& scene) const
 {
-    return ItemView::GetSize(item, GetItemPivot(item), Rect().Size(), Rect().Pivot(), scene.StandardItemSize(),
-                             scene.SceneFit());
+    return ItemView::GetSize(item, GetItemPivot(item), Rect().Size() * scene.ItemBoost(), Rect().Pivot(),
+                             scene.StandardItemSize(), scene.SceneFit());
 }
 
 float SceneItemCell::GetZoneFit(const PuzzleItem& item, const PuzzleScene& scene) const
 {
     const Vec2 size = ItemView::GetFreeSize(item, scene.StandardItemSize());
-    return ItemView::GetZoneFit(size, GetItemPivot(item), Rect().Size(), Rect().Pivot());
+    return ItemView::GetZoneFit(size, GetItemPivot(item), Rect().Size() * scene.ItemBoost(), Rect().Pivot());
 }
 
 float SceneItemCell::MeasureZoneFit(const PuzzleItem& item, const PuzzleScene& scene) const

@@ -33,6 +33,8 @@ public:
     // Null once the piece is placed.
     Ref<::BankItem> BankItem() const { return _bankItem; }
     Vec2 WorldCenter() const { return Rect().WorldCenter(); }
+    // The point that the item stands on.
+    Vec2 WorldPivot() const { return Rect().WorldPosition(); }
     Vec2 VisualCenter() const { return _view ? _view->WorldCenter() : WorldCenter(); }
     Vec2 ViewSize() const { return _view ? _view->Size() : Rect().Size(); }
     Ref<Sprite> PlacedSprite() const { return _isFilled && _view ? _view->Sprite() : nullptr; }

@@ -2,24 +2,40 @@
 
 #include "engine/canvas/AspectFitter.h"
 #include "engine/scene/FieldList.h"
+#include "ui/UIGui.h"
+#include "ui/menu/UIMainMenu.h"
 
 namespace {
 
-// The least share of the screen that the bank keeps.
-constexpr float MinBankLeft = 0.151f;
-constexpr float MinBankBottom = 0.2f;
-// A screen this close to the picture's own shape still has the bank at the left.
-constexpr float Ambiguous = 0.02f;
-constexpr float TrayInset = 12;
-
-void SetAnchors(Node& node, Vec2 min, Vec2 max, float inset = 0)
+// Changes nothing when the node lies there already, so that the layout does not grow dirty every frame.
+void SetAnchors(Node& node, Vec2 min, Vec2 max, Vec2 offsetMin = Vec2(0), Vec2 offsetMax = Vec2(0))
 {
     const auto near = [](Vec2 a, Vec2 b, float limit) { return LengthSquared(a - b) < limit; };
     if (near(node.AnchorMin(), min, 1e-8f) && near(node.AnchorMax(), max, 1e-8f) &&
-        near(node.OffsetMin(), Vec2(inset), 1e-10f) && near(node.OffsetMax(), Vec2(-inset), 1e-10f))
+        near(node.OffsetMin(), offsetMin, 1e-10f) && near(node.OffsetMax(), offsetMax, 1e-10f))
         return;
     node.SetAnchors(min, max);
-    node.SetOffsets(Vec2(inset), Vec2(-inset));
+    node.SetOffsets(offsetMin, offsetMax);
+}
+
+// A button's size in the units of `space`.
+Vec2 SizeIn(const Node& space, const Node& button)
+{
+    const Vec2 scale = button.WorldScale() / space.WorldScale();
+    const Vec2 size = button.Size() * scale;
+    return {std::abs(size.x), std::abs(size.y)};
+}
+
+bool SameFootprints(const std::vector<SceneLayoutPlan::Footprint>& a, const std::vector<SceneLayoutPlan::Footprint>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const auto& x, const auto& y) { return x.Anchor == y.Anchor && x.Around == y.Around; });
+}
+
+bool SameInput(const SceneLayoutPlan::Input& a, const SceneLayoutPlan::Input& b)
+{
+    return a.Screen == b.Screen && a.Aspect == b.Aspect && a.Pieces == b.Pieces && a.BankGap == b.BankGap &&
+           a.BackButton == b.BackButton && a.PlayButton == b.PlayButton && SameFootprints(a.Items, b.Items);
 }
 
 } // namespace
@@ -28,39 +44,68 @@ void SceneLayout::ListFields(FieldList& fields)
 {
     fields.Add("_background", _background);
     fields.Add("_area", _area);
+    fields.Add("_bank", _bank);
+    fields.Add("_hud", _hud);
+}
+
+void SceneLayout::SetContents(Contents contents)
+{
+    _contents = std::move(contents);
+}
+
+SceneLayoutPlan::Input SceneLayout::MakeInput() const
+{
+    SceneLayoutPlan::Input input;
+    const Node& screen = *_area->Parent();
+    input.Screen = screen.Size();
+    input.Aspect = _background->Get<AspectFitter>().AspectRatio();
+    input.Items = _contents.Items;
+    input.Pieces = _contents.Pieces;
+    input.BankGap = _contents.BankGap;
+    if (const Ref<UIGui> gui = UIGui::Instance()) {
+        input.BackButton = SizeIn(screen, gui->BackButtonRect());
+        input.PlayButton = SizeIn(screen, gui->PlaySmallRect());
+    }
+    input.HudMargin = UIMainMenu::HudMargin;
+    input.HudGap = UIMainMenu::HudGap;
+    return input;
 }
 
 void SceneLayout::Apply()
 {
-    const Vec2 screen = _area->Parent()->Size();
-    if (screen.x <= 0 || screen.y <= 0)
+    const SceneLayoutPlan::Input input = MakeInput();
+    if (input.Screen.x <= 0 || input.Screen.y <= 0)
         return;
-    const float aspect = _background->Get<AspectFitter>().AspectRatio();
-    Node& board = *_background->Parent();
-
-    _atBottom = screen.x / screen.y < aspect * (1 - Ambiguous);
-    if (_atBottom) {
-        const float height = std::min(screen.x / aspect, screen.y * (1 - MinBankBottom));
-        const float margin = (1 - aspect * height / screen.x) / 2;
-        const float split = 1 - height / screen.y;
-        SetAnchors(board, {margin, split}, {1 - margin, 1});
-        SetAnchors(*_area, {0, 0}, {1, split});
-    } else {
-        const float width = std::min(aspect * screen.y, screen.x * (1 - MinBankLeft));
-        const float margin = (1 - width / aspect / screen.y) / 2;
-        const float split = 1 - width / screen.x;
-        SetAnchors(board, {split, margin}, {1, 1 - margin});
-        SetAnchors(*_area, {0, 0}, {split, 1});
+    if (!_hasPlan || !SameInput(input, _planned)) {
+        _plan = SceneLayoutPlan::Make(input);
+        _planned = input;
+        _hasPlan = true;
     }
-    CoverBankArea();
+    ApplyPlan();
 }
 
-void SceneLayout::CoverBankArea()
+void SceneLayout::ApplyPlan()
 {
+    const Vec2 screen = _planned.Screen;
+    const auto asFraction = [&](Vec2 point) { return point / screen; };
+    SetAnchors(*_background->Parent(), asFraction(_plan.Picture.Min()), asFraction(_plan.Picture.Max()));
+    SetAnchors(*_area, asFraction(_plan.Tray.Min()), asFraction(_plan.Tray.Max()));
+
+    // The tray's own node lies over the area, inset, wherever the area's parent puts it.
     const Node& parent = *GetNode().Parent();
-    const auto asFraction = [&](Vec2 world) {
+    const auto inParent = [&](Vec2 world) {
         return (parent.InverseTransformPoint(world) - parent.Rect().Min()) / parent.Size();
     };
     const auto corners = _area->WorldCorners();
-    SetAnchors(GetNode(), asFraction(corners[0]), asFraction(corners[2]), TrayInset);
+    const Vec2 inset(SceneLayoutPlan::TrayInset);
+    SetAnchors(GetNode(), inParent(corners[0]), inParent(corners[2]), inset, -inset);
+    PlaceInTray(*_bank, _plan.Bank);
+    PlaceInTray(*_hud, _plan.Hud);
+}
+
+// `area` is in the plan's units, which are the tray's.
+void SceneLayout::PlaceInTray(Node& node, const Rectangle& area)
+{
+    const Rectangle panel = _plan.Tray.Grown(-SceneLayoutPlan::TrayInset);
+    SetAnchors(node, Vec2(0), Vec2(1), area.Min() - panel.Min(), area.Max() - panel.Max());
 }

@@ -1,21 +1,43 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "game/SceneLayoutPlan.h"
 
-// Splits the screen between a scene's picture and its bank, which lies at the left or, on a narrow screen, at the
-// bottom. Its own node is the bank's tray.
+// Lays a scene out on the screen, as its plan has it: the picture, and the bank's tray at the left or, on a narrow
+// screen, at the bottom. Its own node is the tray. Until the scene tells it what its cells and pieces are, the picture
+// is fitted whole.
 class SceneLayout final : public Component {
 public:
+    struct Contents {
+        std::vector<SceneLayoutPlan::Footprint> Items;
+        std::vector<Vec2> Pieces;
+        float BankGap = 16;
+    };
+
     void ListFields(FieldList& fields) override;
 
-    bool BankAtBottom() const { return _atBottom; }
+    bool BankAtBottom() const { return _plan.AtBottom; }
+    // The picture height by which items are sized; 0 before the first layout.
+    float ItemHeight() const { return _plan.ItemHeight; }
+    float BankGrowth() const { return _plan.BankGrowth; }
+    // Where the back and small play buttons go: the bank itself, or a strip below it.
+    Node& HudArea() const { return *_hud; }
+    void SetContents(Contents contents);
     void Apply();
 
 private:
     void LateUpdate() override { Apply(); }
-    void CoverBankArea();
+    SceneLayoutPlan::Input MakeInput() const;
+    void ApplyPlan();
+    void PlaceInTray(Node& node, const Rectangle& area);
 
     Ref<Node> _background;
     Ref<Node> _area;
-    bool _atBottom = false;
+    Ref<Node> _bank;
+    Ref<Node> _hud;
+    Contents _contents;
+    SceneLayoutPlan _plan;
+    // What the plan was made for, so that it is made again only when that changes.
+    SceneLayoutPlan::Input _planned;
+    bool _hasPlan = false;
 };

@@ -1,5 +1,6 @@
 #include "game/BankLayout.h"
 #include "game/ItemView.h"
+#include "game/SceneLayoutPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,100 @@ TEST(BankLayout, TheBackButtonTakesAtMostHalfOfTheBank)
     EXPECT_EQ(area({10, 10, 700, 100}, true), (Rectangle{400, 0, 400, 800}));
     EXPECT_EQ(area({10, 680, 100, 100}, false), (Rectangle{0, 0, 800, 664}));
     EXPECT_EQ(area({10, 10, 100, 780}, false), (Rectangle{0, 0, 800, 400}));
+}
+
+// Five items in a loose row across the picture, as the scenes have them, each about a fifth of its height.
+SceneLayoutPlan::Input FiveItems(Vec2 screen)
+{
+    SceneLayoutPlan::Input input;
+    input.Screen = screen;
+    const Rectangle item = Rectangle::FromCorners({-0.12f, 0}, {0.12f, 0.22f});
+    for (const Vec2 anchor :
+         {Vec2(0.2f, 0.1f), Vec2(0.4f, 0.15f), Vec2(0.6f, 0.1f), Vec2(0.8f, 0.15f), Vec2(0.5f, 0.6f)})
+        input.Items.push_back({anchor, item});
+    input.Pieces.assign(5, item.Size());
+    return input;
+}
+
+bool Holds(const Rectangle& outer, const Rectangle& inner)
+{
+    return inner.x >= outer.x - 0.01f && inner.y >= outer.y - 0.01f && inner.Right() <= outer.Right() + 0.01f &&
+           inner.Top() <= outer.Top() + 0.01f;
+}
+
+// Where the plan puts each item, in the screen's units.
+std::vector<Rectangle> ItemsOf(const SceneLayoutPlan& plan, const SceneLayoutPlan::Input& input)
+{
+    std::vector<Rectangle> items;
+    for (const SceneLayoutPlan::Footprint& item : input.Items) {
+        const Vec2 anchor = plan.Picture.PointAt(item.Anchor);
+        items.push_back(Rectangle::FromCorners(anchor + item.Around.Min() * plan.ItemHeight,
+                                               anchor + item.Around.Max() * plan.ItemHeight));
+    }
+    return items;
+}
+
+TEST(SceneLayoutPlan, AWideScreenKeepsItsSplitWithThePictureWhole)
+{
+    for (const bool known : {false, true}) {
+        SceneLayoutPlan::Input input = FiveItems({1920, 1080});
+        if (!known)
+            input.Items.clear(), input.Pieces.clear();
+        const SceneLayoutPlan plan = SceneLayoutPlan::Make(input);
+        EXPECT_FALSE(plan.AtBottom);
+        EXPECT_NEAR(plan.Tray.width, 1920 * SceneLayoutPlan::MinBankLeft, 0.5f);
+        EXPECT_NEAR(plan.Picture.width, 1920 - plan.Tray.width, 0.5f);
+        EXPECT_FLOAT_EQ(plan.ItemHeight, plan.Picture.height);
+        EXPECT_EQ(plan.BankGrowth, 1);
+        EXPECT_EQ(plan.Hud, plan.Bank);
+    }
+}
+
+TEST(SceneLayoutPlan, AVeryWideScreenGivesTheTrayNoMoreThanItsPiecesNeed)
+{
+    const SceneLayoutPlan::Input input = FiveItems({3664, 1080});
+    const SceneLayoutPlan plan = SceneLayoutPlan::Make(input);
+    EXPECT_LT(plan.Tray.width, 0.25f * 3664);
+    EXPECT_FLOAT_EQ(plan.Picture.height, 1080);
+    // The picture stands in the middle of what the tray leaves.
+    EXPECT_NEAR(plan.Picture.Center().x, (plan.Tray.Right() + 3664) / 2, 0.5f);
+}
+
+TEST(SceneLayoutPlan, HeldUprightItemsAreAsLargeAsWithTheScreenTurned)
+{
+    const SceneLayoutPlan::Input input = FiveItems({1080, 1920});
+    const SceneLayoutPlan plan = SceneLayoutPlan::Make(input);
+    const SceneLayoutPlan turned = SceneLayoutPlan::Make(FiveItems({1920, 1080}));
+    EXPECT_TRUE(plan.AtBottom);
+    EXPECT_GE(plan.ItemHeight * plan.BankGrowth, turned.ItemHeight - 0.5f);
+    EXPECT_LE(plan.Tray.height, 960);
+
+    // Every item stands wholly on the screen and above the tray; the picture stands on the tray.
+    const Rectangle room = Rectangle::FromCorners({0, plan.Tray.Top()}, {1080, 1920});
+    for (const Rectangle& item : ItemsOf(plan, input))
+        EXPECT_TRUE(Holds(room, item));
+    EXPECT_NEAR(plan.Picture.y, plan.Tray.Top(), 0.5f);
+    // The buttons have a strip of their own at the bottom, under the bank.
+    EXPECT_LE(plan.Hud.Top(), plan.Bank.y + 0.01f);
+    EXPECT_NEAR(plan.Hud.y, plan.Bank.y - plan.Hud.height, 0.01f);
+    EXPECT_TRUE(Holds(plan.Tray, plan.Hud));
+}
+
+TEST(SceneLayoutPlan, ItemsThatStandSideBySideGrowNoFurtherThanTouching)
+{
+    SceneLayoutPlan::Input input;
+    input.Screen = {1080, 1920};
+    const Rectangle item = Rectangle::FromCorners({-0.2f, 0}, {0.2f, 0.3f});
+    // Centres 0.4 of the picture's height apart: they just touch.
+    for (const float x : {0.5f - 0.4f / (16.f / 9), 0.5f, 0.5f + 0.4f / (16.f / 9)})
+        input.Items.push_back({{x, 0.2f}, item});
+    input.Pieces.assign(3, item.Size());
+    const SceneLayoutPlan plan = SceneLayoutPlan::Make(input);
+    const std::vector<Rectangle> items = ItemsOf(plan, input);
+    EXPECT_LE(items[0].Right(), items[1].x + 0.05f * items[1].width);
+    EXPECT_LE(plan.ItemHeight, plan.Picture.height * 1.04f);
+    // The pieces in the bank still are as large as with the screen turned, as far as the tray has room.
+    EXPECT_GT(plan.BankGrowth, 1);
 }
 
 TEST(ItemView, AnItemShrinksOnlyForTheSidesThatHaveRoomToLimitIt)

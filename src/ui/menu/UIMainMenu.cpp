@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr float HudMargin = 30;
-constexpr float HudGap = 14;
 constexpr float IdleSeconds = 20;
 
 std::vector<Ref<PuzzleCategory>> PlayableCategories()

@@ -19,6 +19,10 @@ public:
     void ShowPlaySmall();
     void ShowEndButtons();
 
+    // Between the buttons over a bank and the edges, in their parent's units.
+    static constexpr float HudMargin = 30;
+    static constexpr float HudGap = 14;
+
     Node& BackButtonRect() const { return *_buttonBack; }
     Node& PlaySmallRect() const { return *_buttonPlaySmall; }
     // Puts those two buttons at the start of a scene's bank.

@@ -1,0 +1,324 @@
+#include "game/SceneLayoutPlan.h"
+
+#include "game/BankLayout.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace {
+
+using Plan = SceneLayoutPlan;
+
+// The tray is tried at sizes this share of the screen apart, and the smallest that gives pieces nearly as large as the
+// best is taken.
+constexpr float TrayStep = 0.01f;
+constexpr float NearlyAsLarge = 0.999f;
+// Above and below the buttons in their strip: a little more than the room that the mini-games keep around them.
+constexpr float StripMargin = 18;
+// Held upright, the tray takes at most this share of the height.
+constexpr float MaxTrayBottom = 0.5f;
+// The picture is tried at sizes this share apart.
+constexpr float ZoomStep = 0.01f;
+// Items near the picture's edges grow past the screen's; a picture a little narrower than the screen, a card on its
+// backdrop, makes room for them.
+constexpr float LeastZoom = 0.85f;
+// A picture whose items do not fit at that size is tried this much smaller before it is left whole.
+constexpr float MinZoom = 0.6f;
+// Items this close in size count as equal, and the larger picture is taken.
+constexpr float SameSize = 0.005f;
+constexpr int GrowthSteps = 12;
+// The tray and the picture size each other: the tray's pieces grow with the picture, the picture takes what the tray
+// leaves. A few rounds settle it.
+constexpr int Rounds = 3;
+
+bool IsAtBottom(Vec2 screen, float aspect)
+{
+    return screen.x / screen.y < aspect * (1 - Plan::Ambiguous);
+}
+
+struct TrayChoice {
+    Rectangle Area;
+    Rectangle Bank;
+    Rectangle Hud;
+    // The short side of the smallest piece.
+    float Smallest = 0;
+};
+
+// The short side of the smallest piece as it stands in the bank: what a small finger has to find.
+float SmallestPiece(const Plan::Input& input, float itemHeight, float growth, const Rectangle& bank,
+                    const Rectangle& backButton, bool atBottom)
+{
+    if (input.Pieces.empty() || bank.width < 1 || bank.height < 1)
+        return 0;
+    const BankLayout layout{bank, backButton, atBottom, input.BankGap, 0, growth};
+    float smallest = std::numeric_limits<float>::max();
+    const int count = static_cast<int>(input.Pieces.size());
+    for (int slot = 0; slot < count; ++slot) {
+        const Vec2 piece = input.Pieces[slot] * itemHeight;
+        const float scale = layout.GetBankPlace(slot, count, piece, 0).Scale;
+        smallest = std::min(smallest, std::min(piece.x, piece.y) * scale);
+    }
+    return smallest;
+}
+
+Rectangle Inner(const Rectangle& area)
+{
+    return area.Grown(-Plan::TrayInset - Plan::BankInset);
+}
+
+// The buttons beside the pieces, at the bank's left end, as the menu has it.
+TrayChoice BottomTray(const Plan::Input& input, float itemHeight, float growth, float height)
+{
+    const Rectangle area{0, 0, input.Screen.x, height};
+    const Rectangle bank = Inner(area);
+    const Rectangle back{bank.x + input.HudGap, bank.Center().y - input.BackButton.y / 2, input.BackButton.x,
+                         input.BackButton.y};
+    return {area, bank, bank, SmallestPiece(input, itemHeight, growth, bank, back, true)};
+}
+
+// The buttons in a strip of their own below the pieces, where a thumb finds them on a phone held upright.
+TrayChoice StripTray(const Plan::Input& input, float itemHeight, float growth, float height)
+{
+    const Rectangle area{0, 0, input.Screen.x, height};
+    const Rectangle inner = Inner(area);
+    const float strip = std::max(input.BackButton.y, input.PlayButton.y) + 2 * StripMargin;
+    const Rectangle hud{inner.x, inner.y, inner.width, strip};
+    const Rectangle bank = Rectangle::FromCorners({inner.x, hud.Top()}, inner.Max());
+    constexpr Rectangle Nowhere{-1e6f, -1e6f, 1, 1};
+    return {area, bank, hud, SmallestPiece(input, itemHeight, growth, bank, Nowhere, true)};
+}
+
+// The buttons in a column at the top of the bank, as the menu has it.
+TrayChoice LeftTray(const Plan::Input& input, float itemHeight, float growth, float width)
+{
+    const Rectangle area{0, 0, width, input.Screen.y};
+    const Rectangle bank = Inner(area);
+    const Rectangle back{bank.Center().x - input.BackButton.x / 2,
+                         input.Screen.y - input.HudMargin - input.BackButton.y, input.BackButton.x, input.BackButton.y};
+    return {area, bank, bank, SmallestPiece(input, itemHeight, growth, bank, back, false)};
+}
+
+TrayChoice ChooseTray(const Plan::Input& input, bool atBottom, float itemHeight, float growth)
+{
+    const Vec2 screen = input.Screen;
+    const float plainHeight = Plan::PlainPictureHeight(screen, input.Aspect);
+    float least = 0;
+    float most = 0;
+    if (atBottom) {
+        least = std::max(input.BackButton.y, input.PlayButton.y) + 2 * (Plan::TrayInset + Plan::BankInset);
+        most = std::max(least, screen.y - std::max(plainHeight, screen.y * (1 - MaxTrayBottom)));
+    } else {
+        least = std::max(screen.x * Plan::MinBankLeft,
+                         input.BackButton.x + 2 * (input.HudGap + Plan::TrayInset + Plan::BankInset));
+        most = std::max(least, screen.x - plainHeight * input.Aspect);
+    }
+    const auto trayOf = [&](float size) {
+        if (!atBottom)
+            return LeftTray(input, itemHeight, growth, size);
+        return screen.x < screen.y ? StripTray(input, itemHeight, growth, size)
+                                   : BottomTray(input, itemHeight, growth, size);
+    };
+    if (input.Pieces.empty())
+        return trayOf(most);
+
+    std::vector<TrayChoice> trays;
+    const float step = std::max(1.f, TrayStep * (atBottom ? screen.y : screen.x));
+    for (float size = least; size < most; size += step)
+        trays.push_back(trayOf(size));
+    trays.push_back(trayOf(most));
+    const float best = std::max_element(trays.begin(), trays.end(), [](const TrayChoice& a, const TrayChoice& b) {
+                           return a.Smallest < b.Smallest;
+                       })->Smallest;
+    return *std::find_if(trays.begin(), trays.end(),
+                         [&](const TrayChoice& tray) { return tray.Smallest >= best * NearlyAsLarge; });
+}
+
+// Items may grow past their size in the picture, but not into each other further than this share of the smaller one,
+// or than they already do.
+constexpr float MostCrowding = 0.03f;
+constexpr float CornerShare = 0;
+constexpr float BoostStep = 0.02f;
+constexpr float MostBoost = 3;
+
+// What sizes the items: on an upright screen the picture height of the screen turned, as far as the items have room.
+struct ItemSizing {
+    float Turned = 0;
+    float MostBoost = 1;
+
+    float HeightFor(float pictureHeight) const
+    {
+        return std::max(pictureHeight, std::min(Turned, MostBoost * pictureHeight));
+    }
+};
+
+// The middle of the item at `boost` times its size in the picture, in units of the picture's height: an item's
+// corners are mostly empty, and may well reach past each other.
+Rectangle Boxed(const Plan::Footprint& item, float aspect, float boost)
+{
+    const Vec2 anchor(item.Anchor.x * aspect, item.Anchor.y);
+    const Rectangle box =
+        Rectangle::FromCorners(anchor + item.Around.Min() * boost, anchor + item.Around.Max() * boost);
+    const Vec2 corner = box.Size() * CornerShare;
+    return Rectangle::FromCorners(box.Min() + corner, box.Max() - corner);
+}
+
+float Crowding(const Rectangle& a, const Rectangle& b)
+{
+    const Vec2 min(std::max(a.x, b.x), std::max(a.y, b.y));
+    const Vec2 max(std::min(a.Right(), b.Right()), std::min(a.Top(), b.Top()));
+    const float shared = std::max(0.f, max.x - min.x) * std::max(0.f, max.y - min.y);
+    const float smaller = std::min(a.width * a.height, b.width * b.height);
+    return smaller > 0 ? shared / smaller : 0;
+}
+
+float FindMostBoost(const Plan::Input& input)
+{
+    const auto& items = input.Items;
+    const auto crowds = [&](float boost) {
+        for (size_t i = 0; i < items.size(); ++i)
+            for (size_t j = i + 1; j < items.size(); ++j) {
+                const float before = Crowding(Boxed(items[i], input.Aspect, 1), Boxed(items[j], input.Aspect, 1));
+                const float after =
+                    Crowding(Boxed(items[i], input.Aspect, boost), Boxed(items[j], input.Aspect, boost));
+                if (after > std::max(before, MostCrowding))
+                    return true;
+            }
+        return false;
+    };
+    float boost = 1;
+    while (boost + BoostStep <= MostBoost && !crowds(boost + BoostStep))
+        boost += BoostStep;
+    return boost;
+}
+
+// The range of places for the picture's lower edge along one axis at which every item lies inside the room.
+struct Span {
+    float Low;
+    float High;
+};
+
+Span ItemsInView(const Plan::Input& input, float pictureSize, float itemHeight, float roomStart, float roomEnd,
+                 int axis)
+{
+    Span span{-1e9f, 1e9f};
+    for (const Plan::Footprint& item : input.Items) {
+        const float anchor = item.Anchor[axis] * pictureSize;
+        const float below = item.Around.Min()[axis] * itemHeight;
+        const float above = item.Around.Max()[axis] * itemHeight;
+        span.Low = std::max(span.Low, roomStart + Plan::ItemMargin - anchor - below);
+        span.High = std::min(span.High, roomEnd - Plan::ItemMargin - anchor - above);
+    }
+    return span;
+}
+
+struct PictureChoice {
+    Rectangle Area;
+    float ItemHeight = 0;
+    bool Fits = false;
+};
+
+PictureChoice PlacePicture(const Plan::Input& input, const Rectangle& room, bool atBottom, float height,
+                           float itemHeight)
+{
+    const Vec2 size(height * input.Aspect, height);
+    Span x = ItemsInView(input, size.x, itemHeight, room.x, room.Right(), 0);
+    Span y = ItemsInView(input, size.y, itemHeight, room.y, room.Top(), 1);
+    // Nor does the picture run under the tray, which would show through it.
+    Span& towardsTray = atBottom ? y : x;
+    towardsTray.Low = std::max(towardsTray.Low, atBottom ? room.y : room.x);
+    const Vec2 centred = atBottom ? Vec2(room.Center().x - size.x / 2, room.y) : room.Center() - size / 2.f;
+    const bool fits = x.Low <= x.High && y.Low <= y.High;
+    if (!fits)
+        return {{centred.x, centred.y, size.x, size.y}, itemHeight, false};
+    // At the bottom, the picture stands on the tray, so that the way from a piece to its cell is short.
+    const float low = atBottom ? y.Low : std::clamp(centred.y, y.Low, y.High);
+    return {{std::clamp(centred.x, x.Low, x.High), low, size.x, size.y}, itemHeight, true};
+}
+
+// The largest items that still stand in view in a picture of this height, if any do.
+PictureChoice GrowItems(const Plan::Input& input, const Rectangle& room, bool atBottom, float height,
+                        const ItemSizing& sizing)
+{
+    PictureChoice fitting = PlacePicture(input, room, atBottom, height, height);
+    if (!fitting.Fits)
+        return fitting;
+    float low = height;
+    float high = sizing.HeightFor(height);
+    if (const PictureChoice largest = PlacePicture(input, room, atBottom, height, high); largest.Fits)
+        return largest;
+    for (int i = 0; i < GrowthSteps; ++i) {
+        const float middle = (low + high) / 2;
+        if (const PictureChoice picture = PlacePicture(input, room, atBottom, height, middle); picture.Fits) {
+            fitting = picture;
+            low = middle;
+        } else {
+            high = middle;
+        }
+    }
+    return fitting;
+}
+
+// The items as large as they can be, and then the picture as large as it can be with them.
+PictureChoice FitPicture(const Plan::Input& input, const Rectangle& room, bool atBottom, const ItemSizing& sizing)
+{
+    const float whole = std::min(room.height, room.width / input.Aspect);
+    // On a wide screen the picture is as large as it can be whole; only an upright one has room to spare above and
+    // below, which the picture may take while it runs past the sides.
+    if (input.Items.empty() || input.Screen.x >= input.Screen.y)
+        return PlacePicture(input, room, atBottom, whole, sizing.HeightFor(whole));
+
+    std::optional<PictureChoice> best;
+    const int tries = static_cast<int>(std::round((Plan::MaxZoom - LeastZoom) / ZoomStep));
+    for (int i = 0; i <= tries; ++i) {
+        const float zoom = LeastZoom + static_cast<float>(i) * ZoomStep;
+        const PictureChoice picture = GrowItems(input, room, atBottom, whole * zoom, sizing);
+        if (picture.Fits && (!best || picture.ItemHeight >= best->ItemHeight * (1 - SameSize)))
+            best = picture;
+    }
+    if (best)
+        return *best;
+    // Items that stand too near the picture's edges to be seen whole need a smaller picture.
+    for (float zoom = LeastZoom - ZoomStep; zoom >= MinZoom; zoom -= ZoomStep)
+        if (const PictureChoice picture = PlacePicture(input, room, atBottom, whole * zoom, whole * zoom); picture.Fits)
+            return picture;
+    return PlacePicture(input, room, atBottom, whole, whole);
+}
+
+} // namespace
+
+float SceneLayoutPlan::PlainPictureHeight(Vec2 screen, float aspect)
+{
+    if (IsAtBottom(screen, aspect))
+        return std::min(screen.x / aspect, screen.y * (1 - MinBankBottom));
+    return std::min(aspect * screen.y, screen.x * (1 - MinBankLeft)) / aspect;
+}
+
+SceneLayoutPlan SceneLayoutPlan::Make(const Input& input)
+{
+    SceneLayoutPlan plan;
+    const Vec2 screen = input.Screen;
+    if (screen.x <= 0 || screen.y <= 0 || !(input.Aspect > 0))
+        return plan;
+    plan.AtBottom = IsAtBottom(screen, input.Aspect);
+    ItemSizing sizing;
+    sizing.Turned = PlainPictureHeight({screen.y, screen.x}, input.Aspect);
+    sizing.MostBoost = input.Items.empty() ? MostBoost : FindMostBoost(input);
+
+    const bool isUpright = screen.x < screen.y;
+    plan.ItemHeight = sizing.HeightFor(PlainPictureHeight(screen, input.Aspect));
+    for (int round = 0; round < Rounds; ++round) {
+        plan.BankGrowth = isUpright ? std::max(1.f, sizing.Turned / plan.ItemHeight) : 1;
+        const TrayChoice tray = ChooseTray(input, plan.AtBottom, plan.ItemHeight, plan.BankGrowth);
+        const Rectangle room = plan.AtBottom ? Rectangle::FromCorners({0, tray.Area.Top()}, screen)
+                                             : Rectangle::FromCorners({tray.Area.Right(), 0}, screen);
+        plan.Tray = tray.Area;
+        plan.Bank = tray.Bank;
+        plan.Hud = tray.Hud;
+        const PictureChoice picture = FitPicture(input, room, plan.AtBottom, sizing);
+        plan.Picture = picture.Area;
+        plan.ItemHeight = picture.ItemHeight;
+    }
+    plan.BankGrowth = isUpright ? std::max(1.f, sizing.Turned / plan.ItemHeight) : 1;
+    return plan;
+}
