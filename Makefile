@@ -1,5 +1,5 @@
 # A thin front for the CMake presets. Every command first installs what it needs and is missing.
-.PHONY: build run test test-sanitized test-threads test-window web run-web test-web bench shots format check-format clean
+.PHONY: build run test test-sanitized test-threads test-window web run-web test-web bench bench-web shots format check-format clean
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
@@ -46,6 +46,9 @@ test-web: web setup-browser
 
 bench: build
 	build/release/playtest bench
+
+bench-web: web setup-browser
+	node tools/web/bench.mjs build/web
 
 shots: build
 	build/release/playtest shots --out build/shots
