@@ -3,14 +3,31 @@ import http from 'node:http';
 import path from 'node:path';
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.txt': 'text/plain' };
+// The site has these copies beside the files that shrink, best first.
+const encodings = [['br', '.br'], ['gzip', '.gz']];
+
+// The file's own bytes, or a compressed copy that the browser accepts.
+async function readBest(file, accepted) {
+  for (const [encoding, ending] of encodings.filter(([name]) => accepted.includes(name))) {
+    try {
+      return { bytes: await fs.readFile(file + ending), encoding };
+    } catch {
+      // This file has no such copy.
+    }
+  }
+  return { bytes: await fs.readFile(file) };
+}
 
 async function answer(folder, request, response) {
   try {
     // Normalising an absolute path drops every step that would leave the folder.
     const wanted = path.posix.normalize(decodeURIComponent(new URL(request.url, 'http://localhost').pathname));
     const file = path.join(folder, wanted, wanted.endsWith('/') ? 'index.html' : '');
-    const bytes = await fs.readFile(file);
+    const accepted = String(request.headers['accept-encoding'] ?? '').split(',').map((name) => name.split(';')[0].trim());
+    const { bytes, encoding } = await readBest(file, accepted);
     response.setHeader('content-length', bytes.length);
+    response.setHeader('vary', 'accept-encoding');
+    if (encoding) response.setHeader('content-encoding', encoding);
     response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream' }).end(bytes);
   } catch {
     response.writeHead(404).end('Not found');
