@@ -192,12 +192,23 @@ Routine UIGameService::LoadSceneRoutine(Ref<PuzzleScene> scene)
     SetSceneVisible(true);
     ReleaseHeldScene();
     co_await _curScene->Prepare(_bankItemTemplate, _itemViewTemplate);
+    co_await AwaitArrivals();
 
     PreloadCelebration();
     _phase = FEnumGamePhase::IN_SCENE;
     _isLoading = false;
     SceneStarted.Raise();
     HideLoadingScreen();
+}
+
+// In a browser, the scene's pictures may still be on their way. Drawn behind the loading screen, they are asked for.
+Routine UIGameService::AwaitArrivals()
+{
+    if (!Resources::ArriveLater())
+        co_return;
+    do
+        co_await NextFrame();
+    while (Resources::ArrivedShare() < 1);
 }
 
 // Whoever heard of the end of one load may have begun the next.

@@ -113,6 +113,7 @@ private:
     void BeginCategoryLoop(Ref<PuzzleCategory> category);
     void StartSceneFitting(const PuzzleItem& item);
     Routine LoadSceneRoutine(Ref<PuzzleScene> scene);
+    Routine AwaitArrivals();
     void HideLoadingScreen();
     void FreeUnusedMemory();
     void OnLoadFailed(const std::exception& error);

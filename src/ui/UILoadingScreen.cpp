@@ -10,8 +10,11 @@
 #include "engine/canvas/RawImage.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/storage/Resources.h"
 #include "game/ItemView.h"
 #include "ui/UIBlurBackground.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -210,7 +213,10 @@ void UILoadingScreen::OnDisable()
 
 void UILoadingScreen::Animate()
 {
+    // While what the scene needs is on its way, the pictures light up from the left as it arrives.
+    const float arrived = Resources::ArrivedShare() * HopperCount;
     for (int i = 0; i < HopperCount; ++i) {
+        _hoppers[i].Picture->SetRenderAlpha(0.35f + 0.65f * std::clamp(arrived - i, 0.f, 1.f));
         const float phase = std::max(_time * HopsPerSecond - i * HopLag, 0.f);
         const float height = std::abs(std::sin(phase * Pi));
         const float stretch = 0.94f + 0.11f * height;

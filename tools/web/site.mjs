@@ -2,10 +2,17 @@
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { inProject } from '../content/lib/command.mjs';
 
 const page = inProject('src/engine/platform/web/page');
 const largeFiles = ['little-scenes.wasm', 'content.pack'];
+// What the menu shows comes in the pack, before the game starts. The rest of the pictures come one by one after the
+// start: what the game asks for first, the others once the menu is drawn. A picture asked for early is drawn late.
+const isLate = (file) => /^(Secrets|Textures)\//.test(file) && !isForTheMenu(file);
+const isForTheMenu = (file) => /^Textures\/((menu|ui|fx)-\d+\.png|menu\/.*|[^/]+\/button\.png)$/.test(file);
+// A copy that saves less than this is not worth the server's choosing.
+const worthwhileShare = 0.95;
 const scriptLibraries = [
   { name: 'hashes', from: '@noble/hashes', files: ['hmac.js', 'sha2.js', 'utils.js', '_md.js', '_u64.js'] },
   { name: 'fflate', from: 'fflate', files: ['esm/browser.js'] },
@@ -29,14 +36,32 @@ function pack(files) {
   return Buffer.concat([Buffer.from(`${list}\n`), ...files.map(([, bytes]) => bytes)]);
 }
 
+const scripts = () => [
+  ...filesIn(page).filter(([name]) => name.endsWith('.js')),
+  ...scriptLibraries.flatMap(({ name, from, files }) =>
+    files.map((file) => [`vendor/${name}/${path.basename(file)}`, read(inProject('node_modules'), from, file)])),
+];
+
 function gameFiles(build) {
+  const content = filesIn(path.join(build, 'content'));
   return new Map([
-    ...filesIn(page).filter(([name]) => name.endsWith('.js')),
-    ...scriptLibraries.flatMap(({ name, from, files }) =>
-      files.map((file) => [`vendor/${name}/${path.basename(file)}`, read(inProject('node_modules'), from, file)])),
+    ...scripts(),
     ...['little-scenes.js', 'little-scenes.wasm'].map((name) => [name, read(build, name)]),
-    ['content.pack', pack(filesIn(path.join(build, 'content')))],
+    ['content.pack', pack(content.filter(([name]) => !isLate(name)))],
+    ...content.filter(([name]) => isLate(name)).map(([name, bytes]) => [`content/${name}`, bytes]),
   ]);
+}
+
+// Beside each file that shrinks, its Brotli and gzip copies, for a server to choose from by Accept-Encoding.
+function withCompressedCopies(files) {
+  return files.flatMap(([name, bytes]) => {
+    const gzip = zlib.gzipSync(bytes, { level: 9 });
+    if (gzip.length > worthwhileShare * bytes.length) return [[name, bytes]];
+    const brotli = zlib.brotliCompressSync(bytes, {
+      params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
+    });
+    return [[name, bytes], [`${name}.br`, brotli], [`${name}.gz`, gzip]];
+  });
 }
 
 function licences(build) {
@@ -61,12 +86,19 @@ const [build, out] = process.argv.slice(2);
 const game = gameFiles(build);
 // The folder is named after what it holds, so that no cache can mix two versions.
 const folder = `game-${createHash('sha256').update(pack([...game])).digest('hex').slice(0, 12)}`;
-const sizes = Object.fromEntries(largeFiles.map((name) => [name, game.get(name).length]));
-const index = String(read(page, 'index.html')).replace('{{folder}}', folder).replace('{{sizes}}', JSON.stringify(sizes));
+const later = Object.fromEntries([...game].filter(([name]) => name.startsWith('content/'))
+  .map(([name, bytes]) => [name.slice('content/'.length), bytes.length]));
+const listing = { sizes: Object.fromEntries(largeFiles.map((name) => [name, game.get(name).length])), later };
+// The scripts are asked for at once, rather than each after the one that imports it.
+const preloads = [...scripts().map(([name]) => name), 'little-scenes.js']
+  .map((name) => `<link rel="modulepreload" href="./${folder}/${name}">`).join('\n');
+const index = String(read(page, 'index.html')).replaceAll('{{folder}}', folder).replace('{{preloads}}', preloads)
+  .replace('{{listing}}', JSON.stringify(listing));
 
 fs.rmSync(out, { recursive: true, force: true });
-writeAll(out, [['index.html', index]]);
-writeAll(path.join(out, folder), game);
+writeAll(out, withCompressedCopies([['index.html', Buffer.from(index)]]));
+writeAll(path.join(out, folder), withCompressedCopies([...game]));
 writeAll(path.join(out, 'licences'), licences(build));
 const total = [...game.values()].reduce((sum, bytes) => sum + bytes.length, index.length);
-console.log(`site: ${out}, ${(total / 1e6).toFixed(2)} MB to download`);
+console.log(`site: ${out}, ${(total / 1e6).toFixed(2)} MB in all, ${((game.get('content.pack').length +
+  game.get('little-scenes.wasm').length) / 1e6).toFixed(2)} MB before the start`);

@@ -181,6 +181,9 @@ bool Texture::Prepare()
 
 void Texture::ReadFromFile()
 {
+    // Nothing is drawn until it has arrived.
+    if (Resources::IsOnItsWay(_name))
+        return;
     const std::optional<Bytes> encoded = Resources::Read(_name);
     std::optional<Pixels> pixels = encoded ? Pixels::Decode(*encoded) : std::nullopt;
     if (pixels && pixels->Width == _width && pixels->Height == _height)

@@ -1,14 +1,18 @@
 #include "engine/storage/Resources.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Static.h"
 #include "engine/storage/Files.h"
 
+#include <set>
 #include <utility>
 
 namespace {
 
 struct ResourcesState {
     std::string Root = "content";
+    std::shared_ptr<LateFiles> Late;
+    std::set<std::string, std::less<>> NotedLate;
     Event<> Unloading;
 };
 
@@ -25,7 +29,24 @@ std::string FileOf(std::string_view path)
     return StaysInside(path) ? Static<ResourcesState>().Root + "/" + std::string(path) : std::string();
 }
 
+bool Awaits(std::string_view path)
+{
+    const std::shared_ptr<LateFiles>& late = Static<ResourcesState>().Late;
+    return late && StaysInside(path) && late->Awaits(path);
+}
+
 } // namespace
+
+bool ResourceRequest::IsDone() const
+{
+    if (!_isReading) {
+        if (Awaits(_path))
+            return false;
+        _isReading = true;
+        _task = WorkerTask::Run([bytes = _bytes, file = FileOf(_path)] { *bytes = ReadFile(file); });
+    }
+    return _task.IsDone();
+}
 
 std::optional<Bytes> ResourceRequest::Take()
 {
@@ -37,22 +58,51 @@ void Resources::SetRoot(std::string directory)
     Static<ResourcesState>().Root = std::move(directory);
 }
 
+void Resources::SetLateFiles(std::shared_ptr<LateFiles> files)
+{
+    Static<ResourcesState>().Late = std::move(files);
+}
+
 bool Resources::Exists(std::string_view path)
 {
-    return IsFile(FileOf(path));
+    const std::shared_ptr<LateFiles>& late = Static<ResourcesState>().Late;
+    return IsFile(FileOf(path)) || (late && StaysInside(path) && late->Has(path));
 }
 
 std::optional<Bytes> Resources::Read(std::string_view path)
 {
+    if (IsOnItsWay(path))
+        return std::nullopt;
     return ReadFile(FileOf(path));
 }
 
 ResourceRequest Resources::ReadAsync(std::string_view path)
 {
     ResourceRequest request;
+    request._path = std::string(path);
     request._bytes = std::make_shared<std::optional<Bytes>>();
-    request._task = WorkerTask::Run([bytes = request._bytes, file = FileOf(path)] { *bytes = ReadFile(file); });
+    request.IsDone();
     return request;
+}
+
+bool Resources::IsOnItsWay(std::string_view path)
+{
+    if (!Awaits(path))
+        return false;
+    if (Static<ResourcesState>().NotedLate.emplace(path).second)
+        Log::Info("{} has not arrived yet, so it waits until it has", path);
+    return true;
+}
+
+bool Resources::ArriveLater()
+{
+    return Static<ResourcesState>().Late != nullptr;
+}
+
+float Resources::ArrivedShare()
+{
+    const std::shared_ptr<LateFiles>& late = Static<ResourcesState>().Late;
+    return late ? late->ArrivedShare() : 1;
 }
 
 void Resources::UnloadUnused()

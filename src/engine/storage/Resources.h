@@ -8,28 +8,50 @@
 #include <optional>
 #include <string>
 
-// A resource being read in the background.
+// A resource being read in the background. One that is still on its way is read once it has arrived.
 class ResourceRequest {
 public:
-    bool IsDone() const { return _task.IsDone(); }
+    bool IsDone() const;
     // Hands the bytes over once the request is done; nothing when the resource is missing.
     std::optional<Bytes> Take();
 
 private:
     friend class Resources;
 
-    WorkerTask _task;
+    std::string _path;
+    mutable bool _isReading = false;
+    mutable WorkerTask _task;
     std::shared_ptr<std::optional<Bytes>> _bytes;
+};
+
+// Files of the content that arrive after the start, as a web page's do. The platform that fetches them answers.
+class LateFiles {
+public:
+    virtual ~LateFiles() = default;
+    // Whether the file is one of them, arrived or not.
+    virtual bool Has(std::string_view path) = 0;
+    // True while the file is on its way; being asked for puts it before all that nobody waits for.
+    virtual bool Awaits(std::string_view path) = 0;
+    // Of the bytes asked for since nothing was awaited, the share that has arrived; 1 when nothing is awaited.
+    virtual float ArrivedShare() = 0;
 };
 
 // The files of the built content, by their path within it. A path that would lead out of it names no resource.
 class Resources {
 public:
     static void SetRoot(std::string directory);
+    // Without them, every file is there from the start.
+    static void SetLateFiles(std::shared_ptr<LateFiles> files);
 
     static bool Exists(std::string_view path);
+    // Nothing for a file that is still on its way, which is noted in the log once.
     static std::optional<Bytes> Read(std::string_view path);
     static ResourceRequest ReadAsync(std::string_view path);
+    // Asks for the file first if it is still on its way, and says so. The caller tries again later.
+    static bool IsOnItsWay(std::string_view path);
+    // Whether some files come after the start, and how much of those asked for has arrived (1: all).
+    static bool ArriveLater();
+    static float ArrivedShare();
 
     // Has every cache let go of what nothing shows or plays; it is loaded again on its next use.
     static void UnloadUnused();

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/web/TreeDescription.h"
+#include "engine/platform/web/WebLateFiles.h"
 #include "engine/platform/web/WebPlatform.h"
 
 #include <emscripten/bind.h>
@@ -31,7 +32,10 @@ public:
 
     bool Start(const std::string& contentFolder)
     {
-        CallLogged([&] { _engine = startGame(_platform, contentFolder); });
+        CallLogged([&] {
+            Resources::SetLateFiles(std::make_shared<WebLateFiles>());
+            _engine = startGame(_platform, contentFolder);
+        });
         return _engine != nullptr;
     }
 

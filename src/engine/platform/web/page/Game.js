@@ -17,12 +17,15 @@ export class Game {
   #run = null;
   #glHandle;
   #lastFrameAt;
+  #onShown;
 
-  constructor(program, contentFolder, stage, cover) {
+  // `onShown` is called whenever the game has drawn its first frame after a start.
+  constructor(program, contentFolder, stage, cover, onShown) {
     this.#program = program;
     this.#contentFolder = contentFolder;
     this.#stage = stage;
     this.#cover = cover;
+    this.#onShown = onShown;
     this.#speaker = new Speaker(program.sampleRate);
     listenToInput(program, stage, (kind, id = 0, x = 0, y = 0) => this.#run?.post(kind, id, x, y));
     document.addEventListener('visibilitychange', () => this.#setPaused(document.hidden));
@@ -63,6 +66,7 @@ export class Game {
     this.#lastFrameAt = performance.now();
     this.#runFrame(this.#lastFrameAt);
     this.#cover.lift();
+    this.#onShown();
     this.#atNextFrame((now) => this.#loop(now));
   }
 

@@ -1,38 +1,38 @@
 // A connection that has brought nothing for this long has failed, even if it never says so.
 const patienceMs = 45_000;
 
-async function download(name, size, onBytes, signal) {
-  const response = await fetch(new URL(name, import.meta.url), { signal });
+async function download(name, size, response, onBytes) {
+  response = await response;
   if (!response.ok) throw new Error(`${name}: the server answered ${response.status}`);
   const bytes = new Uint8Array(size);
   const reader = response.body.getReader();
   let length = 0;
   for (let chunk; (chunk = (await reader.read()).value); length += chunk.length) {
+    if (length + chunk.length > size) break;
     bytes.set(chunk, length);
     onBytes(chunk.length);
   }
-  if (length !== size) throw new Error(`${name}: only ${length} of ${size} bytes arrived`);
+  if (length !== size) throw new Error(`${name}: ${length} bytes arrived, not ${size}`);
   return bytes;
 }
 
-// The files by their names. The sizes come from the build, since a compressing server does not tell them.
-export async function downloadAll(sizes, onProgress) {
+// The files whose answers `responses` awaits, by their names, each once it has arrived. `stop` aborts them all.
+// The sizes come from the build, since a compressing server does not tell them.
+export function downloadAll(sizes, responses, stop, onProgress) {
   const total = Object.values(sizes).reduce((sum, size) => sum + size);
-  const downloads = new AbortController();
   let received = 0;
   let timer;
   const onBytes = (count) => {
     clearTimeout(timer);
-    timer = setTimeout(() => downloads.abort(), patienceMs);
+    timer = setTimeout(() => stop.abort(), patienceMs);
     onProgress((received += count) / total);
   };
   onBytes(0);
-  try {
-    const named = async ([name, size]) => [name, await download(name, size, onBytes, downloads.signal)];
-    return new Map(await Promise.all(Object.entries(sizes).map(named)));
-  } finally {
-    clearTimeout(timer);
-  }
+  const files = new Map(Object.entries(sizes).map(([name, size]) => [name, download(name, size, responses[name], onBytes)]));
+  // Once one has failed, the others need no one to hear how they end.
+  for (const file of files.values()) file.catch(() => {});
+  Promise.allSettled(files.values()).then(() => clearTimeout(timer));
+  return files;
 }
 
 // A pack is one line of JSON, which lists each file's path and size, followed by the files.

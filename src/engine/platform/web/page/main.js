@@ -3,26 +3,44 @@ import * as crypto from './crypto.js';
 import * as deflate from './deflate.js';
 import { downloadAll, unpack } from './download.js';
 import { Game } from './Game.js';
+import { LateFiles } from './LateFiles.js';
 import createProgram from './little-scenes.js';
 import { PreferenceStore } from './PreferenceStore.js';
 import { Stage } from './Stage.js';
 
 const contentFolder = '/content';
 
-// `sizes` has the length in bytes of each large file.
-export async function play(cover, sizes) {
+// `listing` has the length in bytes of each large file, and of each file of the content that comes later.
+// `responses` has the answers for the large files, which the page asked for at once, and `stop` aborts those.
+export async function play(cover, listing, responses, stop) {
   const stage = new Stage(document.getElementById('stage'), document.getElementById('safe-area'));
-  if (!stage.openCanvas()) return cover.showProblem('graphics');
+  if (!stage.openCanvas()) {
+    stop.abort();
+    return cover.showProblem('graphics');
+  }
 
   let problem = 'download';
   try {
-    const files = await downloadAll(sizes, (share) => cover.showProgress(share));
+    const files = downloadAll(listing.sizes, responses, stop, (share) => cover.showProgress(share));
+    let program;
+    const lateFiles = new LateFiles(listing.later, new URL('content/', import.meta.url), (path, bytes) => {
+      const file = `${contentFolder}/${path}`;
+      program.FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
+      program.FS.writeFile(file, bytes, { canOwn: true });
+    });
+    const host = { crypto, deflate, lateFiles, preferences: new PreferenceStore(), language: navigator.language ?? '' };
+    // The program is compiled while the content still comes.
+    const starting = files.get('little-scenes.wasm').then((wasmBinary) => createProgram({ host, wasmBinary }).catch((error) => {
+      problem = 'start';
+      throw error;
+    }));
+    starting.catch(() => {});
+    const pack = await files.get('content.pack');
+    program = await starting;
     problem = 'start';
-    const host = { crypto, deflate, preferences: new PreferenceStore(), language: navigator.language ?? '' };
-    const program = await createProgram({ host, wasmBinary: files.get('little-scenes.wasm') });
-    unpack(files.get('content.pack'), program.FS, contentFolder);
+    unpack(pack, program.FS, contentFolder);
 
-    const game = new Game(program, contentFolder, stage, cover);
+    const game = new Game(program, contentFolder, stage, cover, () => lateFiles.openBackground());
     window.describeGame = () => game.describe();
   } catch (error) {
     console.error(error);
