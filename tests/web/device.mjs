@@ -25,6 +25,8 @@ export class Device {
   // The console's errors and the exceptions that nobody caught.
   errors = [];
   warnings = [];
+  // Errors that a test has arranged, such as the browser's own report of a refused download.
+  arrangedErrors = [];
 
   // It is put away when the test ends, which fails if an error is left.
   static async take(test, options = {}) {
@@ -45,6 +47,7 @@ export class Device {
     device.page.on('pageerror', (error) => device.errors.push(String(error.stack)));
     device.page.on('console', (message) => {
       // Chromium reports the misuse of WebGL as a mere warning.
+      if (device.arrangedErrors.some((pattern) => pattern.test(message.text()))) return;
       if (message.type() === 'error' || /INVALID_/.test(message.text())) device.errors.push(message.text());
       else if (message.type() === 'warning') device.warnings.push(message.text());
     });
