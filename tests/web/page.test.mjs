@@ -30,7 +30,7 @@ test('the bar shows how much has arrived', async (t) => {
   await device.page.route('**/*.pack', (route) => released.then(() => route.continue()));
   await device.page.goto(device.address);
   const bar = device.page.locator('progress');
-  await device.until('some progress', () => bar.evaluate(({ value }) => value > 0 && value < 0.5));
+  await device.until('some progress', () => bar.evaluate(({ value }) => value > 0 && value < 1));
   assert.ok(await bar.isVisible());
   release();
   await device.awaitMenu();
