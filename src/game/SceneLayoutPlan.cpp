@@ -137,7 +137,7 @@ TrayChoice ChooseTray(const Plan::Input& input, bool atBottom, float itemHeight,
 // Items may grow past their size in the picture, but not into each other further than this share of the smaller one,
 // or than they already do.
 constexpr float MostCrowding = 0.03f;
-constexpr float CornerShare = 0;
+constexpr float CornerShare = 0.03f;
 constexpr float BoostStep = 0.02f;
 constexpr float MostBoost = 3;
 

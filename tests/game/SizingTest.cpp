@@ -123,19 +123,21 @@ TEST(SceneLayoutPlan, HeldUprightItemsAreAsLargeAsWithTheScreenTurned)
 
 TEST(SceneLayoutPlan, ItemsThatStandSideBySideGrowNoFurtherThanTouching)
 {
+    // Five items that touch, in a row from one edge of the picture to the other.
+    constexpr float Aspect = 16.f / 9;
     SceneLayoutPlan::Input input;
     input.Screen = {1080, 1920};
-    const Rectangle item = Rectangle::FromCorners({-0.2f, 0}, {0.2f, 0.3f});
-    // Centres 0.4 of the picture's height apart: they just touch.
-    for (const float x : {0.5f - 0.4f / (16.f / 9), 0.5f, 0.5f + 0.4f / (16.f / 9)})
+    const Rectangle item = Rectangle::FromCorners({-Aspect / 10, 0}, {Aspect / 10, 0.3f});
+    for (const float x : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
         input.Items.push_back({{x, 0.2f}, item});
-    input.Pieces.assign(3, item.Size());
+    input.Pieces.assign(5, item.Size());
     const SceneLayoutPlan plan = SceneLayoutPlan::Make(input);
     const std::vector<Rectangle> items = ItemsOf(plan, input);
-    EXPECT_LE(items[0].Right(), items[1].x + 0.05f * items[1].width);
-    EXPECT_LE(plan.ItemHeight, plan.Picture.height * 1.04f);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_LE(items[i].Right(), items[i + 1].x + 0.1f * items[i + 1].width);
+    EXPECT_LE(plan.ItemHeight, plan.Picture.height * 1.08f);
     // The pieces in the bank still are as large as with the screen turned, as far as the tray has room.
-    EXPECT_GT(plan.BankGrowth, 1);
+    EXPECT_GT(plan.BankGrowth, 1.3f);
 }
 
 TEST(ItemView, AnItemShrinksOnlyForTheSidesThatHaveRoomToLimitIt)
