@@ -20,7 +20,7 @@ void BalloonCelebration::ListFields(FieldList& fields)
 void BalloonCelebration::UsePieces(Ref<Template> pieceTemplate, std::string_view field, const Sprites& skins, bool tint)
 {
     const auto* model = pieceTemplate ? pieceTemplate->Root().TryGet<CelebrationBalloon>() : nullptr;
-    Require(model && model->CanReveal(), field, "a CelebrationBalloon with a _revealTemplate");
+    Require(model && model->CanReveal(), field, "a CelebrationBalloon whose _revealTemplate is a RewardReveal");
     _pieceSource = pieceTemplate;
     _skins = skins;
     _tint = tint;

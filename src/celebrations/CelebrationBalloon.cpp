@@ -173,6 +173,11 @@ void CelebrationBalloon::Pop()
         StartRoutine(ReturnLater());
 }
 
+bool CelebrationBalloon::CanReveal() const
+{
+    return _revealTemplate && _revealTemplate->Root().TryGet<RewardReveal>();
+}
+
 bool CelebrationBalloon::SpawnPopEffect(Color tint)
 {
     const Ref<Template> source = _popEffectOverride ? _popEffectOverride : _popEffectTemplate;

@@ -58,7 +58,8 @@ public:
     bool IsHovering() const { return _isHovering; }
     bool FallsDown() const { return _fallDown; }
     bool Approaches() const { return _approach; }
-    bool CanReveal() const { return !!_revealTemplate; }
+    // Whether its reveal template holds a reveal, without which the reward could never be shown.
+    bool CanReveal() const;
     float Nearness() const { return _nearness; }
     bool IsNear() const { return !_approach || _nearness >= _nearFrom; }
     Vec2 Position() const { return GetNode().Position(); }

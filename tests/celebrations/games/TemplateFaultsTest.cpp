@@ -1,6 +1,8 @@
 #include "engine/storage/Resources.h"
 #include "support/MiniGame.h"
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 
 namespace {
@@ -60,6 +62,23 @@ TEST_F(TemplateFaults, AreRefusedByTheNameOfTheField)
         EXPECT_FALSE(Sight::Celebration());
         ReplaceContent(path, intact);
     }
+}
+
+// A piece reveals the reward itself, so a reveal that is not one would leave its game without an end.
+TEST_F(TemplateFaults, APieceThatCannotRevealTheRewardIsRefused)
+{
+    const std::string complaint = "Animals_Balloons: _balloonTemplate";
+    ExpectLog(complaint);
+    const std::string path = "Templates/Pieces/Balloon.json";
+    auto piece = nlohmann::ordered_json::parse(Resources::Read(path).value());
+    piece.at("components").at("CelebrationBalloon")["_revealTemplate"] = "Effects/Pop";
+    ReplaceContent(path, piece.dump());
+    Relaunch();
+    Staging::PrepareCelebration("Animals_Balloons");
+    OpenScene("farm");
+    Player.WinScene();
+    EXPECT_TRUE(WaitUntil([&] { return CountInLog(complaint) > 0; }));
+    EXPECT_FALSE(Sight::Celebration());
 }
 
 } // namespace
