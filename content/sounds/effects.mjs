@@ -20,8 +20,8 @@ const place = (first, second) =>
     room(0.4, wood(0, note(first - 5), 0.7, 0.06), bell(0, note(first), 0.6, 0.12), bell(0.09, note(second), 0.8, 0.16)),
   );
 
-// Two soft knocks, falling: "not there", never "wrong". Their notes and the ring of their wood lie above 500 Hz, which
-// is where a phone's small speaker begins to carry.
+// Two soft knocks, falling: "not there", never "wrong". Their notes lie around 500 Hz, where a phone's small speaker
+// begins to carry, and the ring of their wood above it, so that a phone loses little of them.
 const miss = (step) => clip({ seconds: 0.45, rate, loudness: -25 }, wood(0, note(step), 1, 0.06), wood(0.13, note(step - 1), 0.8, 0.075));
 
 /** A tune of [beat, step] notes on wood and bells, which comes to rest on a chord. */
