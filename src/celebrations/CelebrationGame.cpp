@@ -44,9 +44,14 @@ void CelebrationGame::Require(bool holds, std::string_view field, std::string_vi
         throw ContentError(fmt::format("Celebration {}: {} needs {}", GetNode().Name(), field, expectation));
 }
 
+void CelebrationGame::RequireEffect(const Ref<Template>& effectTemplate, std::string_view field) const
+{
+    Require(effectTemplate && effectTemplate->Root().TryGet<PooledParticleEffect>(), field, "an effect");
+}
+
 void CelebrationGame::RequireReveal(const Ref<Template>& popEffectTemplate, std::string_view field) const
 {
-    Require(popEffectTemplate && popEffectTemplate->Root().TryGet<PooledParticleEffect>(), field, "an effect");
+    RequireEffect(popEffectTemplate, field);
     Require(_rewardRevealTemplate && _rewardRevealTemplate->Root().TryGet<RewardReveal>(), "_rewardRevealTemplate",
             "a RewardReveal");
 }

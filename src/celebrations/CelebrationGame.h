@@ -77,6 +77,8 @@ protected:
     void Require(bool holds, std::string_view field, std::string_view expectation) const;
     void Require(const Ref<Sprite>& sprite, std::string_view field) const { Require(!!sprite, field, "a picture"); }
     void Require(const Ref<Template>& source, std::string_view field) const { Require(!!source, field, "a template"); }
+    // A template that PlayEffect can play; one of another kind would stop the game at its first use.
+    void RequireEffect(const Ref<Template>& effectTemplate, std::string_view field) const;
     // What RevealAndClaim needs, checked at the start, so that a game that could not end is never started.
     void RequireReveal(const Ref<Template>& popEffectTemplate, std::string_view field) const;
     template <class T>

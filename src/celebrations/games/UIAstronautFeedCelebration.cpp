@@ -62,7 +62,7 @@ void UIAstronautFeedCelebration::OnStart()
             "an entry for every astronaut");
     Require(_tubePalette, "_tubePalette");
     Require(_tubeCount > 0, "_tubeCount", "at least one tube");
-    Require(_eatEffectTemplate, "_eatEffectTemplate");
+    RequireEffect(_eatEffectTemplate, "_eatEffectTemplate");
 
     MakeBackdrop("Station");
     _hearts = &MakeSparkles(_heartColor);

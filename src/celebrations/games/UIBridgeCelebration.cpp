@@ -51,7 +51,7 @@ void UIBridgeCelebration::OnInit()
     Require(_leafSprite, "_leafSprite");
     Require(_leftTowerSprite, "_leftTowerSprite");
     Require(_rightTowerSprite, "_rightTowerSprite");
-    Require(_honkEffectTemplate, "_honkEffectTemplate");
+    RequireEffect(_honkEffectTemplate, "_honkEffectTemplate");
     Require(_passAngle <= _openAngle, "_passAngle", "an angle that the leaves can reach");
     RequirePositive(_dragGain, "_dragGain");
     RequirePositive(_closeSpeed, "_closeSpeed");

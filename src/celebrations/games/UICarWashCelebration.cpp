@@ -52,7 +52,7 @@ void UICarWashCelebration::OnInit()
     Require(_carSprites, "_carSprites");
     Require(_mudSprites, "_mudSprites");
     Require(_mudColors, "_mudColors");
-    Require(_honkEffectTemplate, "_honkEffectTemplate");
+    RequireEffect(_honkEffectTemplate, "_honkEffectTemplate");
     Require(_toolSprite, "_toolSprite");
     RequirePositive(_wipeRadius, "_wipeRadius");
     RequirePositive(_carSpeed, "_carSpeed");

@@ -49,7 +49,7 @@ void UICauldronCelebration::OnStart()
 {
     Require(_cauldronSprite, "_cauldronSprite");
     Require(_brewColors, "_brewColors");
-    Require(_splashEffectTemplate, "_splashEffectTemplate");
+    RequireEffect(_splashEffectTemplate, "_splashEffectTemplate");
     Require(_ingredientSprites, "_ingredientSprites");
     Require(_spots, "_spots");
 

@@ -40,8 +40,8 @@ void UIConstellationCelebration::OnStart()
     Require(_figures, "_figures");
     for (const ConstellationFigure& figure : _figures)
         Require(!figure.Points.empty(), "_figures", "a star in every figure");
-    Require(_starEffectTemplate, "_starEffectTemplate");
-    Require(_placeEffectTemplate, "_placeEffectTemplate");
+    RequireEffect(_starEffectTemplate, "_starEffectTemplate");
+    RequireEffect(_placeEffectTemplate, "_placeEffectTemplate");
 
     _placeEffectTimer = _placeEffectInterval;
     ChooseFigure();

@@ -57,7 +57,7 @@ void UICraterHideCelebration::OnStart()
     Require(_spots, "_spots");
     Require(_alienSprites, "_alienSprites");
     Require(_craterSprite, "_craterSprite");
-    Require(_foundEffectTemplate, "_foundEffectTemplate");
+    RequireEffect(_foundEffectTemplate, "_foundEffectTemplate");
 
     MakeBackdrop("Asteroid");
     _hearts = &MakeSparkles(_heartColor);

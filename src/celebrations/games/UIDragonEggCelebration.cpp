@@ -46,7 +46,7 @@ void UIDragonEggCelebration::OnStart()
     Require(_eggColors, "_eggColors");
     Require(_eggSprite, "_eggSprite");
     Require(_crackSprites, "_crackSprites");
-    Require(_shellEffectTemplate, "_shellEffectTemplate");
+    RequireEffect(_shellEffectTemplate, "_shellEffectTemplate");
     if (_hatchlingSprites.empty())
         Require(_dragonSprite, "_dragonSprite");
 

@@ -79,7 +79,7 @@ void UIDragonFireCelebration::OnStart()
 {
     Require(_dragonSprite, "_dragonSprite");
     Require(_lanternSpots, "_lanternSpots");
-    Require(_fireEffectTemplate, "_fireEffectTemplate");
+    RequireEffect(_fireEffectTemplate, "_fireEffectTemplate");
     Require(_minInflate <= 1, "_minInflate", "at most 1");
     if (_ballInHand)
         Require(_ballSprite, "_ballSprite");

@@ -64,8 +64,8 @@ void UIExcavatorCelebration::OnInit()
     Require(_bucketSprite, "_bucketSprite");
     Require(_truckSprite, "_truckSprite");
     Require(_rockSprite, "_rockSprite");
-    Require(_dustEffectTemplate, "_dustEffectTemplate");
-    Require(_honkEffectTemplate, "_honkEffectTemplate");
+    RequireEffect(_dustEffectTemplate, "_dustEffectTemplate");
+    RequireEffect(_honkEffectTemplate, "_honkEffectTemplate");
     RequirePositive(_truckSpeed, "_truckSpeed");
     RequirePositive(_bucketRockScale, "_bucketRockScale");
 

@@ -54,9 +54,9 @@ void UIFrogPrinceCelebration::OnStart()
     Require(_spots, "_spots");
     Require(_frogSprite, "_frogSprite");
     Require(_maxFrogs > 0, "_maxFrogs", "at least 1");
-    Require(_splashEffectTemplate, "_splashEffectTemplate");
-    Require(_heartEffectTemplate, "_heartEffectTemplate");
-    Require(_magicEffectTemplate, "_magicEffectTemplate");
+    RequireEffect(_splashEffectTemplate, "_splashEffectTemplate");
+    RequireEffect(_heartEffectTemplate, "_heartEffectTemplate");
+    RequireEffect(_magicEffectTemplate, "_magicEffectTemplate");
 
     _heroes = _heroSprites.empty() ? ItemSprites() : _heroSprites;
     Random::Shuffle(_heroes);

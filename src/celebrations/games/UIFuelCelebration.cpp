@@ -34,7 +34,7 @@ void UIFuelCelebration::OnInit()
     Require(_pumpSprite, "_pumpSprite");
     Require(_nozzle.HasPicture(), "_nozzleSprite", "a picture");
     Require(_carSprites, "_carSprites");
-    Require(_honkEffectTemplate, "_honkEffectTemplate");
+    RequireEffect(_honkEffectTemplate, "_honkEffectTemplate");
     RequirePositive(_carSpeed, "_carSpeed");
 
     _station = SetUpStage("Station");

@@ -40,7 +40,7 @@ void UIGenieLampCelebration::OnStart()
 {
     Require(_lampSprite, "_lampSprite");
     Require(_genieSprite, "_genieSprite");
-    Require(_magicEffectTemplate, "_magicEffectTemplate");
+    RequireEffect(_magicEffectTemplate, "_magicEffectTemplate");
     Require(_rubCount > 0, "_rubCount", "at least 1");
 
     MakeBackdrop("Hall");

@@ -41,7 +41,7 @@ void UIMagicCarpetCelebration::OnStart()
 {
     Require(_carpetSprite, "_carpetSprite");
     Require(_lanternSprite, "_lanternSprite");
-    Require(_collectEffectTemplate, "_collectEffectTemplate");
+    RequireEffect(_collectEffectTemplate, "_collectEffectTemplate");
     Require(_lanternCount > 0, "_lanternCount", "at least 1");
     Require(_lanternsAtOnce > 0, "_lanternsAtOnce", "at least 1");
     Require(_lanternCircle > 0, "_lanternCircle", "more than 0");

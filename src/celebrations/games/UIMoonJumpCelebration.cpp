@@ -51,9 +51,9 @@ void UIMoonJumpCelebration::OnStart()
 {
     Require(_spots.size() >= 2, "_spots", "a pad for the hero and another for the box");
     Require(_heroSprites, "_heroSprites");
-    Require(_padEffectTemplate, "_padEffectTemplate");
-    Require(_landEffectTemplate, "_landEffectTemplate");
-    Require(_openEffectTemplate, "_openEffectTemplate");
+    RequireEffect(_padEffectTemplate, "_padEffectTemplate");
+    RequireEffect(_landEffectTemplate, "_landEffectTemplate");
+    RequireEffect(_openEffectTemplate, "_openEffectTemplate");
 
     MakeBackdrop("Moon");
     LayPads();

@@ -52,7 +52,7 @@ void UIPlanetWakeCelebration::OnStart()
     Require(_orbits, "_orbits");
     Require(AllOf(_orbits, [](float radius) { return radius > 0; }), "_orbits", "radii above zero");
     Require(_planetSprites, "_planetSprites");
-    Require(_wakeEffectTemplate, "_wakeEffectTemplate");
+    RequireEffect(_wakeEffectTemplate, "_wakeEffectTemplate");
 
     _laidOut = Size();
     _sky.Fall(MakeImage("Sky", nullptr, _skyColor, Size(), Size() / 2.f));

@@ -45,7 +45,7 @@ void UIPumpkinCelebration::ListFields(FieldList& fields)
 void UIPumpkinCelebration::OnStart()
 {
     Require(_wandSprite, "_wandSprite");
-    Require(_magicEffectTemplate, "_magicEffectTemplate");
+    RequireEffect(_magicEffectTemplate, "_magicEffectTemplate");
 
     MakeBackdrop("Village");
     AddThing(_carriageX, _pumpkinSprite, _pumpkinSize, _carriageSprite, _carriageSize);

@@ -55,7 +55,7 @@ void UIRocketLaunchCelebration::ReleaseAll()
 void UIRocketLaunchCelebration::OnStart()
 {
     Require(_rocketSprites, "_rocketSprites");
-    Require(_launchEffectTemplate, "_launchEffectTemplate");
+    RequireEffect(_launchEffectTemplate, "_launchEffectTemplate");
 
     const Rectangle backdrop = MakeBackdrop("Spaceport");
     _fireSparkles = &MakeSparkles(_flameColor);

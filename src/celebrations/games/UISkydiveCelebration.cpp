@@ -34,7 +34,7 @@ void UISkydiveCelebration::OnInit()
 {
     Require(_diverSprite, "_diverSprite");
     Require(_canopySprite, "_canopySprite");
-    Require(_landEffectTemplate, "_landEffectTemplate");
+    RequireEffect(_landEffectTemplate, "_landEffectTemplate");
     RequirePositive(_tapRadius, "_tapRadius");
     RequirePositive(_planeSpeed, "_planeSpeed");
     RequirePositive(_glideSpeed, "_glideSpeed");

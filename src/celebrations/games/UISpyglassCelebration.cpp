@@ -45,7 +45,7 @@ void UISpyglassCelebration::OnStart()
 {
     Require(_thingSprites, "_thingSprites");
     Require(_thingCount > 0, "_thingCount", "at least 1");
-    Require(_foundEffectTemplate, "_foundEffectTemplate");
+    RequireEffect(_foundEffectTemplate, "_foundEffectTemplate");
     Require(_holeSprite, "_holeSprite");
     Require(_holeFraction > 0, "_holeFraction", "more than 0");
 

@@ -38,7 +38,7 @@ void UITrafficCelebration::OnInit()
     Require(_lightSprite, "_lightSprite");
     Require(_lampOffsets, "_lampOffsets");
     Require(_carSprites, "_carSprites");
-    Require(_honkEffectTemplate, "_honkEffectTemplate");
+    RequireEffect(_honkEffectTemplate, "_honkEffectTemplate");
     RequirePositive(_lightSize, "_lightSize");
     RequirePositive(_carSpeed, "_carSpeed");
 

@@ -49,8 +49,8 @@ int UIUfoBeamCelebration::SecretSlotsNeeded(std::string_view field) const
 void UIUfoBeamCelebration::OnStart()
 {
     Require(_petSprites, "_petSprites");
-    Require(_takeEffectTemplate, "_takeEffectTemplate");
-    Require(_landEffectTemplate, "_landEffectTemplate");
+    RequireEffect(_takeEffectTemplate, "_takeEffectTemplate");
+    RequireEffect(_landEffectTemplate, "_landEffectTemplate");
 
     MakeBackdrop("Planet");
     _beamSparkles = &MakeSparkles(_glowColor);

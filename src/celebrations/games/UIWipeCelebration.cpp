@@ -79,7 +79,7 @@ void UIWipeCelebration::HideReward()
         _hidingSpot = {Random::Range(0.2f, 0.8f), Random::Range(0.35f, 0.7f)};
         return;
     }
-    Require(_chestEffectTemplate, "_chestEffectTemplate");
+    RequireEffect(_chestEffectTemplate, "_chestEffectTemplate");
     _hidingSpot = {Random::Range(0.3f, 0.8f), Random::Range(0.3f, 0.65f)};
     _chest = Place(chest, Color::White, Vec2(_chestSize), HidingPlace(), true);
 }

@@ -46,6 +46,8 @@ TEST_F(TemplateFaults, AreRefusedByTheNameOfTheField)
         {"Vehicles_Fuel", "_rewardRevealTemplate", "\"Effects/Pop\""},
         {"Animals_Clouds", "_rewardRevealTemplate", "null"},
         {"Animals_Garden", "_popEffectTemplate", "\"Effects/RewardReveal\""},
+        {"Vehicles_Bridge", "_honkEffectTemplate", "\"Effects/RewardReveal\""},
+        {"Fairy_FrogPrince", "_heartEffectTemplate", "\"Effects/RewardReveal\""},
     };
     for (const Fault& fault : faults) {
         const std::string complaint = fault.Template + ": " + fault.Field;
