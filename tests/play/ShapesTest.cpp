@@ -84,6 +84,8 @@ TEST_P(OnShape, TheMenusFrontWorldIsLargeAndItAndItsNeighboursStayClearOfTheButt
             EXPECT_FALSE(box.Overlaps(OnScreen(MenuPart(button)))) << "world " << item->Index() << " and " << button;
         if (std::abs(item->Depth() - 0.5f) < 0.01f) {
             EXPECT_GT(box.width, 0.25f * ShortSide()) << "neighbour " << item->Index();
+            const float margin = std::min(box.x - Screen().x, Screen().Right() - box.Right());
+            EXPECT_GT(margin, 0.02f * Screen().width) << "neighbour " << item->Index() << " crowds the edge";
         }
     }
 }
