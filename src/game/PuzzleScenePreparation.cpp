@@ -93,10 +93,13 @@ void PuzzleScene::ApplyLayout()
 // The picture grows as far as the items let it, and the tray as far as its pieces need.
 void PuzzleScene::ShowLayoutTheItems(const std::vector<FilledCell>& filled)
 {
+    const Node& picture = _background->GetNode();
+    const float height = _layout->ItemHeight() > 0 ? _layout->ItemHeight() : picture.Size().y;
+    // A screen without area has nothing to measure by.
+    if (!(height > 0) || !(picture.Size().x > 0))
+        return;
     SceneLayout::Contents contents;
     contents.BankGap = _bankGap;
-    const float height = StandardItemSize() / _itemSize;
-    const Node& picture = _background->GetNode();
     const float halo = OutlineBaker::HaloWidth(StandardItemSize() * _sceneFit) / height;
     for (const FilledCell& cell : filled) {
         const SceneItemCell& target = *_cells[cell.Index];
