@@ -1,7 +1,9 @@
 #include "celebrations/MagicCelebration.h"
 #include "core/pools/PoolService.h"
 #include "core/progress/ProgressService.h"
+#include "engine/canvas/RawImage.h"
 #include "engine/scene/FieldList.h"
+#include "game/PuzzleScene.h"
 #include "support/Play.h"
 #include "ui/UIGui.h"
 #include "ui/widgets/UITapHint.h"
@@ -147,6 +149,26 @@ TEST_F(CelebrationBases, HeldUprightTheCardGrowsToThePlayAndKeepsOffTheButtons)
     // Nothing is moved off the buttons to a part of the stage that is not seen.
     const Rectangle over = probe.HudRect();
     EXPECT_GT(probe.ClearOfHud({over.x + 60, over.Center().y}, 50).y, over.Top());
+}
+
+TEST_F(CelebrationBases, WithoutAPictureOfItsOwnAGameCoversTheScreenWithTheScenesPictureBlurred)
+{
+    Headless().SetSize(270, 480);
+    const PuzzleScene& scene = OpenScene("farm");
+    const auto corners = scene.Picture().WorldCorners();
+    const Rectangle picture = Rectangle::FromCorners(corners[0] / Root().Size(), corners[2] / Root().Size());
+    ASSERT_GT(picture.y, 0) << "a tray below the picture";
+    Probe& probe = Start(Make("\"Background\": null"));
+    Wait(0.5s);
+
+    const Rectangle uv = Sight::FirstActive<RawImage>(probe.GetNode())->UvRect();
+    const Rectangle shown =
+        Rectangle::FromCorners({uv.x, std::min(uv.y, uv.Top())}, {uv.Right(), std::max(uv.y, uv.Top())});
+    EXPECT_GE(shown.x, picture.x);
+    EXPECT_LE(shown.Right(), picture.Right());
+    EXPECT_GE(shown.y, picture.y);
+    EXPECT_LE(shown.Top(), picture.Top());
+    EXPECT_NEAR(shown.width * 270 / (shown.height * 480), 270.f / 480, 0.01) << "in the screen's shape";
 }
 
 TEST_F(CelebrationBases, ThingsKeepOffTheButtonsAndHoverInRows)
