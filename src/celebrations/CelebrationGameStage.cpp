@@ -112,12 +112,12 @@ void CelebrationGame::PlaceCard()
     const Vec2 screen = _fitScreen = GetNode().Parent()->Size();
     _fitHud = HudOnScreen();
     const bool isUpright = screen.x < screen.y;
-    const Vec2 span = isUpright ? _playSpan * StageSize.x : Vec2(0, _fitCover.x);
+    const float picture = _fitCover.x / 2;
+    const Vec2 span = isUpright ? _playSpan * StageSize.x : Vec2(StageSize.x / 2 - picture, StageSize.x / 2 + picture);
     const float scale = std::min(screen.x / std::max(span.y - span.x, 1.f), screen.y / _fitCardHeight);
 
     // The middle of the play goes to the middle of the screen, unless that would bare an edge of the picture.
     const float halfSeen = screen.x / scale / 2;
-    const float picture = _fitCover.x / 2;
     float middle = (span.x + span.y) / 2 - StageSize.x / 2;
     middle = halfSeen < picture ? Clamp(middle, halfSeen - picture, picture - halfSeen) : 0;
 
