@@ -7,7 +7,6 @@
 #include "engine/base/Time.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/FieldList.h"
-#include "engine/scene/World.h"
 #include "game/PuzzleScene.h"
 #include "game/UIGameService.h"
 #include "ui/UIBlurBackground.h"
@@ -16,17 +15,6 @@
 namespace {
 
 constexpr float SceneBlurFade = 0.4f;
-
-// The node's rectangle in fractions of the screen, as far as it lies on it.
-Rectangle PartOfScreen(const Node& node)
-{
-    const Node& screen = World::Root();
-    const auto corners = node.WorldCorners();
-    const Vec2 from = (screen.InverseTransformPoint(corners[0]) - screen.Rect().Min()) / screen.Size();
-    const Vec2 to = (screen.InverseTransformPoint(corners[2]) - screen.Rect().Min()) / screen.Size();
-    const Rectangle whole{0, 0, 1, 1};
-    return Rectangle::FromCorners(whole.Nearest(from), whole.Nearest(to));
-}
 
 } // namespace
 
@@ -80,7 +68,7 @@ void CelebrationGame::BlurScene()
     Node& blur = UIGui::Instance()->SceneBlurTemplate()->Instantiate(GetNode());
     blur.Stretch();
     if (const Ref<PuzzleScene> scene = UIGameService::Instance()->SceneInPlay())
-        blur.Get<UIBlurBackground>().ShowOnly(PartOfScreen(scene->Picture()));
+        blur.Get<UIBlurBackground>().ShowOnly(scene->Picture());
     _sceneBlur = blur.GetOrAdd<CanvasGroup>();
     _sceneBlur->SetAlpha(0);
 

@@ -8,6 +8,7 @@
 #include "engine/render/Gpu.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/FieldList.h"
+#include "engine/scene/World.h"
 
 #include <limits>
 
@@ -127,6 +128,16 @@ void UIBlurBackground::ShowTexture(Texture& texture)
 {
     _routine.Stop();
     Process(texture, false);
+}
+
+void UIBlurBackground::ShowOnly(const Node& part)
+{
+    const Node& screen = World::Root();
+    const auto corners = part.WorldCorners();
+    const Vec2 from = (screen.InverseTransformPoint(corners[0]) - screen.Rect().Min()) / screen.Size();
+    const Vec2 to = (screen.InverseTransformPoint(corners[2]) - screen.Rect().Min()) / screen.Size();
+    const Rectangle whole{0, 0, 1, 1};
+    ShowOnly(Rectangle::FromCorners(whole.Nearest(from), whole.Nearest(to)));
 }
 
 // The middle of the part, as wide or as high as the backdrop's shape allows. The blur smears in what lies around

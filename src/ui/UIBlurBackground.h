@@ -27,6 +27,8 @@ public:
     // Later captures show only this part of the screen, in fractions of it from its bottom left, cut to cover the
     // backdrop's rectangle.
     void ShowOnly(const Rectangle& part) { _shownPart = part; }
+    // Only what lies under the node, as far as it is on the screen.
+    void ShowOnly(const Node& part);
     void Release();
     bool IsReady() const { return _isReady; }
 

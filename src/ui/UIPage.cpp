@@ -2,6 +2,9 @@
 
 #include "engine/canvas/DrawingLayer.h"
 #include "engine/scene/FieldList.h"
+#include "game/PuzzleScene.h"
+#include "game/UIGameService.h"
+#include "ui/UIBlurBackground.h"
 #include "ui/UIGui.h"
 
 void UIPage::ListFields(FieldList& fields)
@@ -26,6 +29,7 @@ void UIPage::Hide()
 
 void UIPage::OnEnable()
 {
+    FrameBackdrop();
     OnBeforeShow();
     Shown.Raise();
 }
@@ -34,4 +38,17 @@ void UIPage::OnDisable()
 {
     OnHidden();
     Hidden.Raise();
+}
+
+// Over a scene the backdrop blurs its picture alone, as the mini-games do, and leaves out the tray beside it.
+void UIPage::FrameBackdrop()
+{
+    const Ref<UIGameService> game = UIGameService::Instance();
+    const Ref<PuzzleScene> scene = game ? game->SceneInPlay() : nullptr;
+    for (UIBlurBackground* backdrop : GetNode().FindAllBelow<UIBlurBackground>()) {
+        if (scene)
+            backdrop->ShowOnly(scene->Picture());
+        else
+            backdrop->ShowOnly(Rectangle{0, 0, 1, 1});
+    }
 }

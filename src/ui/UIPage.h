@@ -24,4 +24,5 @@ protected:
 private:
     void OnEnable() final;
     void OnDisable() final;
+    void FrameBackdrop();
 };

@@ -1,4 +1,6 @@
 #include "engine/base/Lists.h"
+#include "engine/canvas/RawImage.h"
+#include "game/PuzzleScene.h"
 #include "support/Play.h"
 #include "ui/menu/UICarousel.h"
 #include "ui/menu/UICarouselItem.h"
@@ -104,5 +106,29 @@ TEST_P(OnShape, TheCategoryPagesButtonsBubblesAndFirstCardLieOnTheScreenApart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OnShape, testing::ValuesIn(Shapes), Named);
+
+using Upright = Play;
+
+// Held upright the tray takes much of the screen, and a blur of it is a bare beige field.
+TEST_F(Upright, ARewardPageOverASceneBlursItsPictureAloneAndInTheMenuTheWholeScreen)
+{
+    Headless().SetSize(360, 640);
+    const auto shownPart = [](const std::string& page) {
+        return Sight::Gui().Find(page + "/Blur")->Get<RawImage>().UvRect();
+    };
+    Stage.OpenPage("reward-item");
+    ASSERT_TRUE(Sight::IsPageShown("RewardItem"));
+    const Rectangle part = shownPart("RewardItem");
+    const Rectangle picture = OnScreen(Sight::Scene()->Picture());
+    const Rectangle screen = OnScreen(Sight::Gui());
+    EXPECT_GT(part.y, (picture.y - screen.y) / screen.height);
+    EXPECT_LT(part.Top(), (picture.Top() - screen.y) / screen.height);
+
+    Player.TapOnPage("Home");
+    Wait(1s);
+    Stage.OpenPage("reward-zone");
+    ASSERT_TRUE(Sight::IsPageShown("RewardZone"));
+    EXPECT_EQ(shownPart("RewardZone"), (Rectangle{0, 0, 1, 1}));
+}
 
 } // namespace
