@@ -8,6 +8,7 @@
 #include "engine/canvas/RectClip.h"
 #include "engine/render/Gpu.h"
 #include "engine/storage/Resources.h"
+#include "support/ArrivingFiles.h"
 #include "support/EngineTest.h"
 
 #include <cstdlib>
@@ -384,6 +385,22 @@ TEST_F(Drawing, ASpriteIsDecodedWhenItIsDrawnAndLetGoWhileNothingShowsIt)
     EXPECT_FALSE(Texture::Load("hidden.png")->IsOnGpu());
     hidden.SetActive(true);
     ExpectScreen({"RG"});
+}
+
+TEST_F(Drawing, APictureOnItsWayIsLeftOutUntilItHasArrived)
+{
+    ListSprites({"late.png"});
+    const auto late = std::make_shared<ArrivingFiles>();
+    late->OnTheirWay = {"late.png"};
+    Resources::SetLateFiles(late);
+    Show(Root(), {0, 0, 1, 1}, Sprite::Load("late.png"));
+    ExpectScreen({"."});
+    ExpectScreen({"."});
+    EXPECT_EQ(CountInLog("late.png has not arrived yet"), 1);
+
+    WriteContent("late.png", AsText(PixelsOf({"R"}).EncodePng()));
+    late->OnTheirWay.clear();
+    ExpectScreen({"R"});
 }
 
 TEST_F(Drawing, ADamagedPictureOrShaderWarnsOnceAndDrawsNothing)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/storage/Resources.h"
+
+#include <set>
+#include <string>
+
+// Files of the content that arrive when the test says so, as a web page's do.
+class ArrivingFiles final : public LateFiles {
+public:
+    std::set<std::string, std::less<>> OnTheirWay;
+
+    bool Has(std::string_view path) override { return OnTheirWay.count(path) > 0; }
+    bool Awaits(std::string_view path) override { return Has(path); }
+    float ArrivedShare() override { return OnTheirWay.empty() ? 1 : 0; }
+};
