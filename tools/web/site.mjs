@@ -86,8 +86,10 @@ const [build, out] = process.argv.slice(2);
 const game = gameFiles(build);
 // The folder is named after what it holds, so that no cache can mix two versions.
 const folder = `game-${createHash('sha256').update(pack([...game])).digest('hex').slice(0, 12)}`;
+// In the order of the background: the textures, which every world and mini-game draws from, before the secret pictures.
 const later = Object.fromEntries([...game].filter(([name]) => name.startsWith('content/'))
-  .map(([name, bytes]) => [name.slice('content/'.length), bytes.length]));
+  .map(([name, bytes]) => [name.slice('content/'.length), bytes.length])
+  .sort(([a], [b]) => b.startsWith('Textures/') - a.startsWith('Textures/')));
 const listing = { sizes: Object.fromEntries(largeFiles.map((name) => [name, game.get(name).length])), later };
 // The scripts are asked for at once, rather than each after the one that imports it.
 const preloads = [...scripts().map(([name]) => name), 'little-scenes.js']
