@@ -30,7 +30,7 @@ void RunGame(const DesktopOptions& options, const std::string& settingsFile)
 
 int main(int argc, char** argv)
 {
-    KeepFreedMemory();
+    ReturnLargeBlocks();
     DesktopOptions options;
     std::string settingsFile;
     CLI::App app("Little Scenes, a picture puzzle for small children.", "little-scenes");

@@ -20,7 +20,7 @@ void AddRunOptions(CLI::App& app, RunOptions& options)
 
 int main(int argc, char** argv)
 {
-    KeepFreedMemory();
+    ReturnLargeBlocks();
     CLI::App app("Runs Little Scenes without a player: to look at its screens, and to have a bot play it.", "playtest");
     app.require_subcommand(1)->fallthrough();
     RunOptions options;

@@ -1,8 +1,8 @@
 #pragma once
 
-// Decoding a picture takes several large buffers for a moment, and fresh pages from the system cost more than the
-// decoding does. So while the game starts, the C library keeps freed blocks for reuse. Later the gaps between such
-// blocks would come to outweigh what is in use, so from the first giving back on, large ones go back at once.
+// Decoded pictures take large blocks for a moment. Kept for reuse, the gaps between such blocks would come to outweigh
+// what is in use, and the threads that decode would each keep their own. So large blocks go back to the system as
+// soon as they are freed, and the rest when the engine has let go of much.
 
-void KeepFreedMemory();
+void ReturnLargeBlocks();
 void GiveBackFreedMemory();
