@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/base/ParallelJob.h"
 #include "engine/base/RoutineScheduler.h"
 #include "engine/base/Static.h"
 #include "engine/base/Time.h"
@@ -33,6 +34,8 @@ Engine::Engine(std::shared_ptr<Platform> platform, const std::string& contentFol
     Preferences::Open(_platform->OpenPreferenceStorage());
     if (_platform->HasThreads())
         WorkerTask::UseThread();
+    if (_platform->HasHelperThreads())
+        ParallelJob::UseThreads();
     _platform->PlayAudio(Audio::Output());
     FitWorldToScreen();
 }

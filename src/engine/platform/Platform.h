@@ -29,6 +29,8 @@ public:
     virtual double TakeFrameSeconds() = 0;
     // False where worker tasks have to run between frames.
     virtual bool HasThreads() const { return false; }
+    // False where a parallel job has to run when it is waited for.
+    virtual bool HasHelperThreads() const { return false; }
 
     // In pixels.
     virtual int Width() const = 0;

@@ -193,8 +193,20 @@ void Batcher::GatherIndices()
     }
 }
 
+// All the pictures of the frame are decoded at once, on as many threads as there are.
+void Batcher::ExpectPictures() const
+{
+    for (const MaskShape& mask : _masks)
+        if (Texture* picture = mask.Shape.State.Picture)
+            picture->Expect(mask.Shape.State.DrawnSmall);
+    for (const Batch& batch : _batches)
+        if (Texture* picture = batch.All.State.Picture)
+            picture->Expect(batch.All.State.DrawnSmall);
+}
+
 void Batcher::Draw()
 {
+    ExpectPictures();
     GatherIndices();
     for (GpuVertex& vertex : _vertices)
         vertex.Position = vertex.Position * 2.f / _screen.Size() - 1.f;

@@ -64,6 +64,7 @@ private:
                                    const Paint& paint, const Window& window);
     void Place(const Piece& piece);
     bool Overlaps(const Batch& batch, const Rectangle& bounds) const;
+    void ExpectPictures() const;
     void GatherIndices();
     bool CoverCanBeDrawn() const;
     void DrawMask(GraphicsDevice& device, MaskShape& mask);

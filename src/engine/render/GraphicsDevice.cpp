@@ -52,6 +52,7 @@ int GraphicsDevice::Context()
 void GraphicsDevice::CreateObjects()
 {
     glGenFramebuffers(1, &_framebuffer);
+    glGenFramebuffers(1, &_readFramebuffer);
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(2, _buffers.data());
     glBindVertexArray(_vertexArray);
@@ -72,6 +73,7 @@ GraphicsDevice::~GraphicsDevice()
     glDeleteBuffers(2, _buffers.data());
     glDeleteVertexArrays(1, &_vertexArray);
     glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteFramebuffers(1, &_readFramebuffer);
 }
 
 void GraphicsDevice::TargetScreen()
@@ -117,6 +119,20 @@ Pixels GraphicsDevice::ReadTarget(int width, int height)
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data.data());
     Unpremultiply(pixels.Data);
     return pixels;
+}
+
+// Only the framebuffer that is read from changes, so this may come amid drawing into a texture.
+Bytes GraphicsDevice::ReadTexture(unsigned handle, int width, int height)
+{
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _readFramebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle, 0);
+    Bytes rgba(static_cast<std::size_t>(width) * height * 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
+    return rgba;
 }
 
 void GraphicsDevice::Upload(std::span<const GpuVertex> vertices, std::span<const std::uint32_t> indices)

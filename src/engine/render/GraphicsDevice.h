@@ -51,6 +51,8 @@ public:
     void CopyScreenToTarget(int width, int height);
     // With straight alpha.
     Pixels ReadTarget(int width, int height);
+    // As the texture holds them, with premultiplied alpha. The target stays as it was.
+    Bytes ReadTexture(unsigned handle, int width, int height);
 
     void Upload(std::span<const GpuVertex> vertices, std::span<const std::uint32_t> indices);
     void Draw(const DrawState& state, std::size_t firstIndex, std::size_t indexCount);
@@ -69,5 +71,6 @@ private:
     unsigned _vertexArray = 0;
     std::array<unsigned, 2> _buffers{};
     unsigned _framebuffer = 0;
+    unsigned _readFramebuffer = 0;
     std::int64_t _drawCalls = 0;
 };

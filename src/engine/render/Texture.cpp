@@ -1,6 +1,8 @@
 #include "engine/render/Texture.h"
 
+#include "engine/base/Lists.h"
 #include "engine/base/Log.h"
+#include "engine/base/ParallelJob.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Resources.h"
@@ -38,6 +40,56 @@ std::size_t MipChainArea(int width, int height, int mipCount)
     return area;
 }
 
+// From straight alpha to premultiplied. True when no pixel is transparent.
+bool Premultiply(Bytes& rgba)
+{
+    bool opaque = true;
+    for (std::uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4) {
+        const unsigned alpha = pixel[3];
+        if (alpha == 255)
+            continue;
+        opaque = false;
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
+    }
+    return opaque;
+}
+
+// Each texel of the next level is the mean of the two by two beneath it, which premultiplied alpha makes right.
+// An odd last row or column joins the one before it.
+Bytes HalfOf(const Bytes& rgba, int width, int height)
+{
+    const int halfWidth = std::max(width / 2, 1);
+    const int halfHeight = std::max(height / 2, 1);
+    Bytes half(Area(halfWidth, halfHeight) * 4);
+    std::uint8_t* out = half.data();
+    for (int y = 0; y < halfHeight; ++y) {
+        const std::uint8_t* below = &rgba[Area(width, std::min(2 * y, height - 1)) * 4];
+        const std::uint8_t* above = &rgba[Area(width, std::min(2 * y + 1, height - 1)) * 4];
+        for (int x = 0; x < halfWidth; ++x) {
+            const int left = 2 * x * 4;
+            const int right = std::min(2 * x + 1, width - 1) * 4;
+            for (int channel = 0; channel < 4; ++channel)
+                *out++ = static_cast<std::uint8_t>((below[left + channel] + below[right + channel] +
+                                                    above[left + channel] + above[right + channel] + 2) /
+                                                   4);
+        }
+    }
+    return half;
+}
+
+// The levels after the first, as far as LastMipLevel or a side of one texel.
+std::vector<Bytes> MipLevels(const Bytes& rgba, int width, int height)
+{
+    std::vector<Bytes> levels;
+    for (int level = 1; level <= LastMipLevel && (width > 1 || height > 1); ++level) {
+        levels.push_back(HalfOf(levels.empty() ? rgba : levels.back(), width, height));
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+    return levels;
+}
+
 Bytes ToRgba(TextureFormat format, ByteView data, std::size_t area)
 {
     const int size = BytesPerPixel(format);
@@ -49,6 +101,27 @@ Bytes ToRgba(TextureFormat format, ByteView data, std::size_t area)
 }
 
 } // namespace
+
+// What a decoding thread works on, and nothing else.
+struct Texture::Decoding {
+    Bytes Encoded;
+    bool WithMipmaps = false;
+    std::optional<Pixels> Picture;
+    bool Opaque = false;
+    std::vector<Bytes> Levels;
+
+    void Run(int width, int height)
+    {
+        std::optional<Pixels> pixels = Pixels::Decode(Encoded);
+        Encoded = Bytes();
+        if (!pixels || pixels->Width != width || pixels->Height != height)
+            return;
+        Opaque = Premultiply(pixels->Data);
+        if (WithMipmaps)
+            Levels = MipLevels(pixels->Data, width, height);
+        Picture = std::move(pixels);
+    }
+};
 
 Texture::Texture(std::string name, int width, int height) : _name(std::move(name)), _width(width), _height(height)
 {
@@ -115,16 +188,7 @@ bool Texture::SupportsFormat(int format)
 
 void Texture::TakePixels(Bytes straight)
 {
-    bool opaque = true;
-    for (std::uint8_t *pixel = straight.data(), *end = pixel + straight.size(); pixel != end; pixel += 4) {
-        const unsigned alpha = pixel[3];
-        if (alpha == 255)
-            continue;
-        opaque = false;
-        for (int channel = 0; channel < 3; ++channel)
-            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
-    }
-    _opaque = opaque;
+    _opaque = Premultiply(straight);
     _data = std::move(straight);
 }
 
@@ -150,15 +214,22 @@ void Texture::Shelve()
         return;
     ReleaseFromGpu();
     _data = Bytes();
+    _decoding = nullptr;
+    _decodeJob = {};
 }
 
 void Texture::Unshelve()
 {
-    if (_encoded.empty() || IsOnGpu() || !_data.empty())
+    if (!_encoded.empty())
+        StartDecoding();
+}
+
+void Texture::Expect(bool drawnSmall)
+{
+    if (IsOnGpu())
         return;
-    if (std::optional<Pixels> pixels = Pixels::Decode(_encoded);
-        pixels && Vec2(pixels->Width, pixels->Height) == Size())
-        TakePixels(std::move(pixels->Data));
+    _wantsMipmaps |= drawnSmall && _allowsMipmaps;
+    StartDecoding();
 }
 
 bool Texture::Prepare()
@@ -168,29 +239,55 @@ bool Texture::Prepare()
             UploadChangedRows();
         return true;
     }
-    if (_origin == Origin::File)
-        ReadFromFile();
-    Unshelve();
+    if (_data.empty())
+        FinishDecoding();
     if (_data.empty())
         return false;
+    if (_wantsMipmaps && _levels.empty())
+        _levels = MipLevels(_data, _width, _height);
     Allocate(_data.data());
+    UploadLevels(std::exchange(_levels, {}));
     if (_origin != Origin::Alpha)
         _data = Bytes();
     return true;
 }
 
-void Texture::ReadFromFile()
+// The file is read here, since only its decoding is safe on any thread.
+void Texture::StartDecoding()
 {
-    // Nothing is drawn until it has arrived.
-    if (Resources::IsOnItsWay(_name))
+    if (_decodeJob.IsStarted() || IsOnGpu() || !_data.empty())
         return;
-    const std::optional<Bytes> encoded = Resources::Read(_name);
-    std::optional<Pixels> pixels = encoded ? Pixels::Decode(*encoded) : std::nullopt;
-    if (pixels && pixels->Width == _width && pixels->Height == _height)
-        return TakePixels(std::move(pixels->Data));
-    Log::Warning("The picture {} is missing or damaged", _name);
-    _origin = Origin::DamagedFile;
-    _opaque = false;
+    // Nothing is drawn until it has arrived.
+    if (_origin == Origin::File && Resources::IsOnItsWay(_name))
+        return;
+    auto work = std::make_shared<Decoding>();
+    if (_origin == Origin::File)
+        work->Encoded = Resources::Read(_name).value_or(Bytes());
+    else if (!_encoded.empty())
+        work->Encoded = _encoded;
+    else
+        return;
+    work->WithMipmaps = _wantsMipmaps;
+    _decoding = work;
+    _decodeJob = ParallelJob::Start([work, width = _width, height = _height] { work->Run(width, height); });
+}
+
+void Texture::FinishDecoding()
+{
+    StartDecoding();
+    if (!_decodeJob.IsStarted())
+        return;
+    const std::shared_ptr<Decoding> work = std::exchange(_decoding, nullptr);
+    std::exchange(_decodeJob, {}).Wait();
+    if (work->Picture) {
+        _opaque = work->Opaque;
+        _data = std::move(work->Picture->Data);
+        _levels = std::move(work->Levels);
+    } else if (_origin == Origin::File) {
+        Log::Warning("The picture {} is missing or damaged", _name);
+        _origin = Origin::DamagedFile;
+        _opaque = false;
+    }
 }
 
 void Texture::Allocate(const std::uint8_t* data)
@@ -211,6 +308,18 @@ void Texture::Allocate(const std::uint8_t* data)
                  GL_UNSIGNED_BYTE, data);
 }
 
+void Texture::UploadLevels(std::vector<Bytes> levels)
+{
+    if (levels.empty())
+        return;
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    for (int level = 1; level <= CountOf(levels); ++level)
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, std::max(_width >> level, 1), std::max(_height >> level, 1), 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, levels[level - 1].data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, CountOf(levels));
+    _hasMipmaps = true;
+}
+
 void Texture::UploadChangedRows()
 {
     glBindTexture(GL_TEXTURE_2D, _handle);
@@ -220,7 +329,9 @@ void Texture::UploadChangedRows()
 }
 
 // Without a GPU, choosing a mip level costs time at every pixel, and blending two levels doubles the reads.
-// So levels are used only by drawings that need them, and then only the nearest.
+// So levels are used only by drawings that need them, and then only the nearest. The levels are made by the CPU, on
+// another thread when the picture is expected to be drawn small; the software renderer would first have to compile
+// a program for them, which costs more than all the rest of the start.
 void Texture::Bind(int unit, bool drawnSmall)
 {
     glActiveTexture(GL_TEXTURE0 + unit);
@@ -229,10 +340,8 @@ void Texture::Bind(int unit, bool drawnSmall)
     if (!IsOnGpu() || mipmaps == _samplesMipmaps)
         return;
     _samplesMipmaps = mipmaps;
-    if (!std::exchange(_hasMipmaps, true)) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
+    if (mipmaps && !_hasMipmaps)
+        UploadLevels(MipLevels(GraphicsDevice::Get().ReadTexture(_handle, _width, _height), _width, _height));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
@@ -241,4 +350,5 @@ void Texture::ReleaseFromGpu()
     if (IsOnGpu())
         glDeleteTextures(1, &_handle);
     _handle = 0;
+    _wantsMipmaps = false;
 }

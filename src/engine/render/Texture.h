@@ -2,11 +2,13 @@
 
 #include "engine/base/Bytes.h"
 #include "engine/base/Math.h"
+#include "engine/base/ParallelJob.h"
 #include "engine/base/Ref.h"
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The formats of raw texture data, by the numbers that picture files store.
 enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4 };
@@ -64,10 +66,13 @@ public:
     // again when it is next drawn or unshelved. For any other texture both do nothing.
     void RememberEncoded(Bytes encoded) { _encoded = std::move(encoded); }
     void Shelve();
+    // Decoding begins at once, on another thread where there is one.
     void Unshelve();
 
-    // For the renderer. Prepare brings the picture to the GPU, and is false when there is none to draw.
-    // Mip levels are made when the texture is first drawn small.
+    // For the renderer. Before a frame is drawn, each of its pictures is expected: one that is not on the GPU begins
+    // to be decoded, on another thread where there is one, and one that will be drawn small gets its mip levels
+    // with it. Prepare brings the picture to the GPU, and is false when there is none to draw.
+    void Expect(bool drawnSmall);
     virtual bool Prepare();
     void Bind(int unit, bool drawnSmall);
     void ReleaseFromGpu();
@@ -82,9 +87,12 @@ protected:
 
 private:
     enum class Origin { Memory, Alpha, File, DamagedFile };
+    struct Decoding;
 
     void TakePixels(Bytes straight);
-    void ReadFromFile();
+    void StartDecoding();
+    void FinishDecoding();
+    void UploadLevels(std::vector<Bytes> levels);
     void UploadChangedRows();
 
     std::string _name;
@@ -94,6 +102,11 @@ private:
     // What is still to be uploaded; all of a one-channel texture, always.
     Bytes _data;
     Bytes _encoded;
+    std::shared_ptr<Decoding> _decoding;
+    ParallelJob _decodeJob;
+    // The levels after the first, waiting to be uploaded with it.
+    std::vector<Bytes> _levels;
+    bool _wantsMipmaps = false;
     int _firstChangedRow = 0;
     int _changedRowsEnd = 0;
     std::optional<Pixels> _readable;

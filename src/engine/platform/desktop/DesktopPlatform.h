@@ -27,6 +27,7 @@ public:
     void PollEvents(std::vector<PlatformEvent>& events) override;
     double TakeFrameSeconds() override;
     bool HasThreads() const override { return true; }
+    bool HasHelperThreads() const override { return true; }
     int Width() const override { return _width; }
     int Height() const override { return _height; }
     int UseGraphics() override { return _contextNumber; }

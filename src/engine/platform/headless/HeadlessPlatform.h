@@ -47,6 +47,8 @@ public:
 
     void PollEvents(std::vector<PlatformEvent>& events) override;
     double TakeFrameSeconds() override;
+    // Parallel jobs are only ever waited for, so they leave a run repeatable.
+    bool HasHelperThreads() const override { return true; }
     int Width() const override { return Device.Width; }
     int Height() const override { return Device.Height; }
     Rectangle SafeArea() const override { return Device.SafeArea.value_or(Platform::SafeArea()); }
