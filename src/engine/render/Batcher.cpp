@@ -193,19 +193,21 @@ void Batcher::GatherIndices()
     }
 }
 
-// All the pictures of the frame are decoded at once, on as many threads as there are.
-void Batcher::ExpectPictures() const
+// The pictures of the frame are decoded together, on as many threads as there are, as far as memory allows.
+void Batcher::ExpectPictures()
 {
-    for (const MaskShape& mask : _masks)
-        if (Texture* picture = mask.Shape.State.Picture)
-            picture->Expect(mask.Shape.State.DrawnSmall);
-    for (const Batch& batch : _batches)
-        if (Texture* picture = batch.All.State.Picture)
-            picture->Expect(batch.All.State.DrawnSmall);
+    const std::size_t count = _masks.size() + _batches.size();
+    for (; _expected < count; ++_expected) {
+        const DrawState& state =
+            _expected < _masks.size() ? _masks[_expected].Shape.State : _batches[_expected - _masks.size()].All.State;
+        if (state.Picture && !state.Picture->Expect(state.DrawnSmall))
+            return;
+    }
 }
 
 void Batcher::Draw()
 {
+    _expected = 0;
     ExpectPictures();
     GatherIndices();
     for (GpuVertex& vertex : _vertices)
@@ -213,13 +215,17 @@ void Batcher::Draw()
 
     GraphicsDevice& device = GraphicsDevice::Get();
     device.Upload(_vertices, _indices);
-    for (MaskShape& mask : _masks)
+    for (MaskShape& mask : _masks) {
         DrawMask(device, mask);
+        ExpectPictures();
+    }
     device.TargetScreen();
     if (!CoverCanBeDrawn())
         device.Clear(1);
-    for (const Batch& batch : _batches)
+    for (const Batch& batch : _batches) {
         DrawPiece(device, batch.All, {0, 0});
+        ExpectPictures();
+    }
     _masks.clear();
     RenderTexture::TrimTemporaries();
 }

@@ -64,7 +64,7 @@ private:
                                    const Paint& paint, const Window& window);
     void Place(const Piece& piece);
     bool Overlaps(const Batch& batch, const Rectangle& bounds) const;
-    void ExpectPictures() const;
+    void ExpectPictures();
     void GatherIndices();
     bool CoverCanBeDrawn() const;
     void DrawMask(GraphicsDevice& device, MaskShape& mask);
@@ -77,4 +77,6 @@ private:
     std::vector<Piece> _pieces;
     std::vector<Batch> _batches;
     std::vector<MaskShape> _masks;
+    // The masks, then the batches, whose pictures have been expected.
+    std::size_t _expected = 0;
 };

@@ -16,6 +16,12 @@ namespace {
 
 // Beyond this level the neighbours in an atlas would run into each other.
 constexpr int LastMipLevel = 3;
+// Decoded pictures wait in main memory until they are uploaded. Beyond this much waiting, an expected picture is not
+// decoded ahead, which bounds the peak of memory while a screen full of new pictures is first drawn.
+constexpr std::size_t MostBytesWaiting = 8 << 20;
+
+// Of all textures. They are made, uploaded and destroyed on the main thread.
+std::size_t bytesWaiting = 0;
 
 bool IsValidSize(int width, int height)
 {
@@ -132,6 +138,7 @@ Texture::Texture(std::string name, int width, int height) : _name(std::move(name
 Texture::~Texture()
 {
     ReleaseFromGpu();
+    StopWaiting();
 }
 
 std::unique_ptr<Texture> Texture::FromPixels(std::string name, Pixels pixels, TextureOptions options)
@@ -216,6 +223,7 @@ void Texture::Shelve()
     _data = Bytes();
     _decoding = nullptr;
     _decodeJob = {};
+    StopWaiting();
 }
 
 void Texture::Unshelve()
@@ -224,12 +232,15 @@ void Texture::Unshelve()
         StartDecoding();
 }
 
-void Texture::Expect(bool drawnSmall)
+bool Texture::Expect(bool drawnSmall)
 {
-    if (IsOnGpu())
-        return;
+    if (IsOnGpu() || _decodeJob.IsStarted() || !_data.empty())
+        return true;
+    if (bytesWaiting >= MostBytesWaiting)
+        return false;
     _wantsMipmaps |= drawnSmall && _allowsMipmaps;
     StartDecoding();
+    return true;
 }
 
 bool Texture::Prepare()
@@ -249,6 +260,7 @@ bool Texture::Prepare()
     UploadLevels(std::exchange(_levels, {}));
     if (_origin != Origin::Alpha)
         _data = Bytes();
+    StopWaiting();
     return true;
 }
 
@@ -269,6 +281,8 @@ void Texture::StartDecoding()
         return;
     work->WithMipmaps = _wantsMipmaps;
     _decoding = work;
+    _bytesWaiting = Area(_width, _height) * 4;
+    bytesWaiting += _bytesWaiting;
     _decodeJob = ParallelJob::Start([work, width = _width, height = _height] { work->Run(width, height); });
 }
 
@@ -283,11 +297,19 @@ void Texture::FinishDecoding()
         _opaque = work->Opaque;
         _data = std::move(work->Picture->Data);
         _levels = std::move(work->Levels);
-    } else if (_origin == Origin::File) {
+        return;
+    }
+    StopWaiting();
+    if (_origin == Origin::File) {
         Log::Warning("The picture {} is missing or damaged", _name);
         _origin = Origin::DamagedFile;
         _opaque = false;
     }
+}
+
+void Texture::StopWaiting()
+{
+    bytesWaiting -= std::exchange(_bytesWaiting, 0);
 }
 
 void Texture::Allocate(const std::uint8_t* data)

@@ -69,10 +69,11 @@ public:
     // Decoding begins at once, on another thread where there is one.
     void Unshelve();
 
-    // For the renderer. Before a frame is drawn, each of its pictures is expected: one that is not on the GPU begins
-    // to be decoded, on another thread where there is one, and one that will be drawn small gets its mip levels
-    // with it. Prepare brings the picture to the GPU, and is false when there is none to draw.
-    void Expect(bool drawnSmall);
+    // For the renderer. Before a frame is drawn, each of its pictures is expected, in drawing order: one that is not
+    // on the GPU begins to be decoded, on another thread where there is one, and one that will be drawn small gets its
+    // mip levels with it. False when too many decoded pictures wait for the GPU already; it is to be expected again
+    // once one has been drawn. Prepare brings the picture to the GPU, and is false when there is none to draw.
+    bool Expect(bool drawnSmall);
     virtual bool Prepare();
     void Bind(int unit, bool drawnSmall);
     void ReleaseFromGpu();
@@ -92,6 +93,7 @@ private:
     void TakePixels(Bytes straight);
     void StartDecoding();
     void FinishDecoding();
+    void StopWaiting();
     void UploadLevels(std::vector<Bytes> levels);
     void UploadChangedRows();
 
@@ -106,6 +108,7 @@ private:
     ParallelJob _decodeJob;
     // The levels after the first, waiting to be uploaded with it.
     std::vector<Bytes> _levels;
+    std::size_t _bytesWaiting = 0;
     bool _wantsMipmaps = false;
     int _firstChangedRow = 0;
     int _changedRowsEnd = 0;
