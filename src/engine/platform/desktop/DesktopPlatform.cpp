@@ -3,6 +3,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/base/Log.h"
 #include "engine/platform/desktop/WindowPlacement.h"
+#include "engine/platform/native/DriverThread.h"
 #include "engine/storage/FilePreferenceStorage.h"
 
 #include <SDL.h>
@@ -104,6 +105,7 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    LetDriverTakeCallsOnItsThread();
     try {
         StartVideo();
         OpenWindow(options);

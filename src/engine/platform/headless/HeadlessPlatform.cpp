@@ -2,6 +2,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/platform/headless/OffscreenGraphics.h"
+#include "engine/platform/native/DriverThread.h"
 #include "engine/storage/FilePreferenceStorage.h"
 
 namespace {
@@ -50,6 +51,11 @@ double HeadlessPlatform::TakeFrameSeconds()
 {
     _elapsed += Device.FrameSeconds;
     return Device.FrameSeconds;
+}
+
+HeadlessPlatform::HeadlessPlatform(HeadlessDevice device) : Device(std::move(device))
+{
+    LetDriverTakeCallsOnItsThread();
 }
 
 int HeadlessPlatform::UseGraphics()

@@ -29,7 +29,7 @@ struct HeadlessDevice {
 // when one is asked for or a routine waits for it, and it is silent unless someone listens.
 class HeadlessPlatform final : public Platform {
 public:
-    explicit HeadlessPlatform(HeadlessDevice device = {}) : Device(std::move(device)) {}
+    explicit HeadlessPlatform(HeadlessDevice device = {});
 
     HeadlessDevice Device;
     std::vector<std::string> OpenedUrls;

@@ -1,0 +1,6 @@
+#pragma once
+
+// Without a GPU, the driver spends most of the game's thread's time in a frame on turning triangles into work for
+// its own threads. Mesa's drivers can take the calls on a thread of their own instead, so that the game's thread only
+// queues them. Others ignore the wish, and a choice already made in the environment stands.
+void LetDriverTakeCallsOnItsThread();
