@@ -35,6 +35,9 @@ public:
 protected:
     Graphic() : Component(CanvasRole::Drawable) {}
 
+    // The picture begins to be decoded, since it will likely be drawn soon.
+    void OnEnable() override;
+
 private:
     Color _color;
     float _renderAlpha = 1;

@@ -228,6 +228,7 @@ void Batcher::Draw()
     }
     _masks.clear();
     RenderTexture::TrimTemporaries();
+    Texture::ForgetUndrawn();
 }
 
 // A picture shows itself to be damaged only when it is decoded.

@@ -3,6 +3,7 @@
 #include "engine/base/Lists.h"
 #include "engine/base/Log.h"
 #include "engine/base/ParallelJob.h"
+#include "engine/base/Static.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Resources.h"
@@ -22,6 +23,10 @@ constexpr std::size_t MostBytesWaiting = 8 << 20;
 
 // Of all textures. They are made, uploaded and destroyed on the main thread.
 std::size_t bytesWaiting = 0;
+
+struct SoonExpected {
+    std::vector<Ref<Texture>> Textures;
+};
 
 bool IsValidSize(int width, int height)
 {
@@ -234,13 +239,41 @@ void Texture::Unshelve()
 
 bool Texture::Expect(bool drawnSmall)
 {
-    if (IsOnGpu() || _decodeJob.IsStarted() || !_data.empty())
+    if (IsOnGpu())
+        return true;
+    _wantsMipmaps |= drawnSmall && _allowsMipmaps;
+    if (_decodeJob.IsStarted() || !_data.empty())
         return true;
     if (bytesWaiting >= MostBytesWaiting)
         return false;
-    _wantsMipmaps |= drawnSmall && _allowsMipmaps;
     StartDecoding();
     return true;
+}
+
+void Texture::ExpectSoon()
+{
+    if (IsOnGpu() || _decodeJob.IsStarted() || !_data.empty() || bytesWaiting >= MostBytesWaiting)
+        return;
+    StartDecoding();
+    if (_decodeJob.IsStarted())
+        Static<SoonExpected>().Textures.emplace_back(*this);
+}
+
+void Texture::ForgetUndrawn()
+{
+    for (const Ref<Texture>& texture : std::exchange(Static<SoonExpected>().Textures, {}))
+        if (texture && !texture->IsOnGpu())
+            texture->ForgetDecoded();
+}
+
+// Only what can be decoded again is expected soon.
+void Texture::ForgetDecoded()
+{
+    _data = Bytes();
+    _levels.clear();
+    _decoding = nullptr;
+    _decodeJob = {};
+    StopWaiting();
 }
 
 bool Texture::Prepare()

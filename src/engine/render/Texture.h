@@ -74,6 +74,10 @@ public:
     // mip levels with it. False when too many decoded pictures wait for the GPU already; it is to be expected again
     // once one has been drawn. Prepare brings the picture to the GPU, and is false when there is none to draw.
     bool Expect(bool drawnSmall);
+    // A picture likely to be drawn soon, such as that of a graphic just enabled, begins to be decoded as an expected
+    // one does, if memory allows. Unless a frame draws it, what was decoded is let go after the next frame drawn.
+    void ExpectSoon();
+    static void ForgetUndrawn();
     virtual bool Prepare();
     void Bind(int unit, bool drawnSmall);
     void ReleaseFromGpu();
@@ -94,6 +98,7 @@ private:
     void StartDecoding();
     void FinishDecoding();
     void StopWaiting();
+    void ForgetDecoded();
     void UploadLevels(std::vector<Bytes> levels);
     void UploadChangedRows();
 
