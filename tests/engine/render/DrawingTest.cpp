@@ -258,6 +258,22 @@ TEST_F(Drawing, AnEnlargedEdgeHasNoDarkFringeAndAShrunkenPatternDoesNotFlicker)
     ExpectScreen({"WWWWWWWWw"});
 }
 
+// Its smaller levels are made from what the GPU holds, since the decoded pixels are gone by then.
+TEST_F(Drawing, APictureDrawnLargeAndThenSmallIsShrunkenSmoothly)
+{
+    std::string stripes;
+    while (stripes.size() < 256)
+        stripes += "WW..";
+    Image& cover = Fill(Root(), {0, 0, 8, 8}, 'W');
+    Node& picture = Place(Root(), {0, 0, 8, 8});
+    picture.Add<RawImage>().SetTexture(TextureOf(Rows(256, stripes.substr(1) + "W"), 1));
+    Screenshot();
+
+    cover.GetNode().SetOffsets({0, 0}, Vec2(Cell));
+    picture.SetOffsets({0, 0}, Vec2(Cell));
+    ExpectScreen({"w"});
+}
+
 TEST_F(Drawing, ClipsNestAndEndWithTheirSubtree)
 {
     Node& outer = Place(Root(), {1, 1, 3, 2});
@@ -400,6 +416,23 @@ TEST_F(Drawing, APictureOnItsWayIsLeftOutUntilItHasArrived)
 
     WriteContent("late.png", AsText(PixelsOf({"R"}).EncodePng()));
     late->OnTheirWay.clear();
+    ExpectScreen({"R"});
+}
+
+TEST_F(Drawing, APictureDecodedAheadForAFrameThatDoesNotDrawItIsLetGoAndShowsLater)
+{
+    ListSprites({"faded.png"});
+    WriteContent("faded.png", AsText(PixelsOf({"R"}).EncodePng()));
+    Node& node = Place(Root(), {0, 0, 1, 1});
+    node.SetActive(false);
+    Image& image = node.Add<Image>();
+    image.SetSprite(Sprite::Load("faded.png"));
+    image.SetAlpha(0);
+    node.SetActive(true);
+    ExpectScreen({"."});
+    EXPECT_FALSE(Texture::Load("faded.png")->IsOnGpu());
+
+    image.SetAlpha(1);
     ExpectScreen({"R"});
 }
 
