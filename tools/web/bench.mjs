@@ -32,13 +32,15 @@ function watchThePage(pollMs) {
       window.menuDrawn?.();
     }
     if (window.bench.pressAt !== null && window.bench.puzzleAt === null) {
-      const isReady = seen('PuzzleScene').length > 0 && seen('UILoadingScreen').length === 0 && seen('BankItem').length > 0;
+      const isReady = seen('PuzzleScene').length > 0 && seen('BankItem').length > 0 && seen('UILoadingScreen').length === 0;
       if (isReady) window.bench.puzzleAt = performance.now();
     }
     setTimeout(watch, pollMs);
   };
   addEventListener('DOMContentLoaded', watch);
-  addEventListener('pointerdown', () => (window.bench.pressAt ??= window.bench.playIsNext ? performance.now() : null), true);
+  addEventListener('pointerdown', () => {
+    if (window.bench.isPlayNext) window.bench.pressAt ??= performance.now();
+  }, true);
 }
 
 const launch = () => chromium.launch({
@@ -124,7 +126,7 @@ async function measure(browser, address, setting) {
   try {
     await phoneNow.tap(await phoneNow.stillButton('UICarouselItem'));
     const play = await phoneNow.stillButton('Play');
-    await phoneNow.page.evaluate(() => (window.bench.playIsNext = true));
+    await phoneNow.page.evaluate(() => (window.bench.isPlayNext = true));
     await phoneNow.tap(play);
     await phoneNow.until('the puzzle', async () => (await phoneNow.figures()).puzzleAt !== null);
     const { menuAt, pressAt, puzzleAt } = await phoneNow.figures();

@@ -30,10 +30,11 @@ export async function play(cover, listing, responses, stop) {
     });
     const host = { crypto, deflate, lateFiles, preferences: new PreferenceStore(), language: navigator.language ?? '' };
     // The program is compiled while the content still comes.
-    const starting = files.get('little-scenes.wasm').then((wasmBinary) => createProgram({ host, wasmBinary }).catch((error) => {
+    const compile = (wasmBinary) => createProgram({ host, wasmBinary }).catch((error) => {
       problem = 'start';
       throw error;
-    }));
+    });
+    const starting = files.get('little-scenes.wasm').then(compile);
     starting.catch(() => {});
     const pack = await files.get('content.pack');
     program = await starting;
