@@ -50,7 +50,7 @@ SceneLayoutPlan::Input FiveItems(Vec2 screen)
     SceneLayoutPlan::Input input;
     input.Screen = screen;
     const Rectangle item = Rectangle::FromCorners({-0.12f, 0}, {0.12f, 0.22f});
-    for (const Vec2 anchor :
+    for (const Vec2& anchor :
          {Vec2(0.2f, 0.1f), Vec2(0.4f, 0.15f), Vec2(0.6f, 0.1f), Vec2(0.8f, 0.15f), Vec2(0.5f, 0.6f)})
         input.Items.push_back({anchor, item});
     input.Pieces.assign(5, item.Size());

@@ -132,9 +132,10 @@ TEST_F(BalloonGame, HeldUprightThePiecesCircleOnTheScreenAndRestOffTheButtons)
             const Vec2 at = piece->GetNode().WorldCenter();
             EXPECT_TRUE(Root().Rect().Contains(at)) << at.x << ", " << at.y;
             // Those that circle may pass under the buttons; those that rest must not rest there.
-            if (name == "Animals_Balloons")
+            if (name == "Animals_Balloons") {
                 for (const char* button : {"Back", "PlaySmall"})
                     EXPECT_FALSE(IsOver(Sight::HudButton(button), at)) << button << " " << at.x << ", " << at.y;
+            }
         }
         Relaunch();
     }
