@@ -80,6 +80,9 @@ void UprightVariant::FollowScreen()
     if (IsScreenUpright() == _isUpright)
         return;
     Apply(GetNode(), !_isUpright);
+    // A node left where it was keeps its resting transform; taking it now would take a bob or a pulse with it.
+    if (!_movesNode)
+        return;
     for (const auto& component : GetNode().Components())
         if (component.get() != this && component->IsActiveAndEnabled())
             component->OnPlaced();

@@ -103,6 +103,27 @@ TEST_F(Widgets, BobbingAndPulsingStayInBoundsHoweverOftenTheyRestart)
     EXPECT_TRUE(IsNear(greatest, {1.25f, 20}, 0.02f));
 }
 
+TEST_F(Widgets, BobbingAndPulsingRestWhereTheScreenTurnedBackPutsThem)
+{
+    // An upright look that moves the node, and one that changes only how far it bobs.
+    for (const std::string upright :
+         {R"("position": [0, 300], "scale": 2)", R"("components": {"UIBob": {"_amplitude": 40}})"}) {
+        Node& node =
+            Build(R"({"name": "Glow", "position": [0, -100], "components": {"Image": {}, "UIBob": {"_amplitude": 20},
+            "UIPulse": {}}, "upright": {)" +
+                  upright + "}}");
+        for (int turn = 0; turn < 6; ++turn) {
+            Step(7);
+            Headless().SetSize(turn % 2 ? 1920 : 1080, turn % 2 ? 1080 : 1920);
+        }
+        Step();
+        node.SetActive(false);
+        EXPECT_EQ(node.Position(), Vec2(0, -100)) << upright;
+        EXPECT_EQ(node.Scale(), Vec2(1)) << upright;
+        node.Destroy();
+    }
+}
+
 TEST_F(Widgets, ASoftAppearanceWaitsForItsDelayAndAlwaysEndsFullyShown)
 {
     Node& node = Build(R"({"name": "Late", "components": {"UISoftAppear": {"_delay": 0.5}}})");
