@@ -68,7 +68,7 @@ void CelebrationGame::BlurScene()
     Node& blur = UIGui::Instance()->SceneBlurTemplate()->Instantiate(GetNode());
     blur.Stretch();
     if (const Ref<PuzzleScene> scene = UIGameService::Instance()->SceneInPlay())
-        blur.Get<UIBlurBackground>().ShowOnly(scene->Picture());
+        blur.Get<UIBlurBackground>().ShowOnlyWhenUpright(scene->Picture());
     _sceneBlur = blur.GetOrAdd<CanvasGroup>();
     _sceneBlur->SetAlpha(0);
 

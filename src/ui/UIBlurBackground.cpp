@@ -130,8 +130,12 @@ void UIBlurBackground::ShowTexture(Texture& texture)
     Process(texture, false);
 }
 
-void UIBlurBackground::ShowOnly(const Node& part)
+// Upright, a scene's tray lies below its picture and would fill much of the backdrop; beside a wide picture it is a
+// narrow strip, which stays.
+void UIBlurBackground::ShowOnlyWhenUpright(const Node& part)
 {
+    if (Screen::Width() >= Screen::Height())
+        return ShowOnly(Rectangle{0, 0, 1, 1});
     const Node& screen = World::Root();
     const auto corners = part.WorldCorners();
     const Vec2 from = (screen.InverseTransformPoint(corners[0]) - screen.Rect().Min()) / screen.Size();

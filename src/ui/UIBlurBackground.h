@@ -27,8 +27,9 @@ public:
     // Later captures show only this part of the screen, in fractions of it from its bottom left, cut to cover the
     // backdrop's rectangle.
     void ShowOnly(const Rectangle& part) { _shownPart = part; }
-    // Only what lies under the node, as far as it is on the screen.
-    void ShowOnly(const Node& part);
+    // On a screen held upright, only what lies under the node, as far as it is on the screen; a wider screen shows the
+    // whole of itself.
+    void ShowOnlyWhenUpright(const Node& part);
     void Release();
     bool IsReady() const { return _isReady; }
 

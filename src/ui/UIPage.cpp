@@ -47,7 +47,7 @@ void UIPage::FrameBackdrop()
     const Ref<PuzzleScene> scene = game ? game->SceneInPlay() : nullptr;
     for (UIBlurBackground* backdrop : GetNode().FindAllBelow<UIBlurBackground>()) {
         if (scene)
-            backdrop->ShowOnly(scene->Picture());
+            backdrop->ShowOnlyWhenUpright(scene->Picture());
         else
             backdrop->ShowOnly(Rectangle{0, 0, 1, 1});
     }

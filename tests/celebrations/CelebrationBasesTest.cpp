@@ -153,22 +153,33 @@ TEST_F(CelebrationBases, HeldUprightTheCardGrowsToThePlayAndKeepsOffTheButtons)
 
 TEST_F(CelebrationBases, WithoutAPictureOfItsOwnAGameCoversTheScreenWithTheScenesPictureBlurred)
 {
-    Headless().SetSize(270, 480);
-    const PuzzleScene& scene = OpenScene("farm");
-    const auto corners = scene.Picture().WorldCorners();
-    const Rectangle picture = Rectangle::FromCorners(corners[0] / Root().Size(), corners[2] / Root().Size());
-    ASSERT_GT(picture.y, 0) << "a tray below the picture";
-    Probe& probe = Start(Make("\"Background\": null"));
-    Wait(0.5s);
+    // Held upright, the picture alone; a wide screen keeps the whole of the scene behind the game, tray and all.
+    for (const bool isUpright : {false, true}) {
+        const Vec2 screen = isUpright ? Vec2(270, 480) : Vec2(480, 270);
+        Headless().SetSize(screen.x, screen.y);
+        const PuzzleScene& scene = OpenScene("farm");
+        const auto corners = scene.Picture().WorldCorners();
+        const Rectangle picture = Rectangle::FromCorners(corners[0] / Root().Size(), corners[2] / Root().Size());
+        Probe& probe = Start(Make("\"Background\": null"));
+        Wait(0.5s);
 
-    const Rectangle uv = Sight::FirstActive<RawImage>(probe.GetNode())->UvRect();
-    const Rectangle shown =
-        Rectangle::FromCorners({uv.x, std::min(uv.y, uv.Top())}, {uv.Right(), std::max(uv.y, uv.Top())});
-    EXPECT_GE(shown.x, picture.x);
-    EXPECT_LE(shown.Right(), picture.Right());
-    EXPECT_GE(shown.y, picture.y);
-    EXPECT_LE(shown.Top(), picture.Top());
-    EXPECT_NEAR(shown.width * 270 / (shown.height * 480), 270.f / 480, 0.01) << "in the screen's shape";
+        const Rectangle uv = Sight::FirstActive<RawImage>(probe.GetNode())->UvRect();
+        const Rectangle shown =
+            Rectangle::FromCorners({uv.x, std::min(uv.y, uv.Top())}, {uv.Right(), std::max(uv.y, uv.Top())});
+        probe.GetNode().Destroy();
+        Step();
+        if (!isUpright) {
+            EXPECT_EQ(shown, (Rectangle{0, 0, 1, 1}));
+            continue;
+        }
+        ASSERT_GT(picture.y, 0) << "a tray below the picture";
+        EXPECT_GE(shown.x, picture.x);
+        EXPECT_LE(shown.Right(), picture.Right());
+        EXPECT_GE(shown.y, picture.y);
+        EXPECT_LE(shown.Top(), picture.Top());
+        EXPECT_NEAR(shown.width * screen.x / (shown.height * screen.y), screen.x / screen.y, 0.01)
+            << "in the screen's shape";
+    }
 }
 
 TEST_F(CelebrationBases, ThingsKeepOffTheButtonsAndHoverInRows)
