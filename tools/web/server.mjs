@@ -6,6 +6,13 @@ const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applic
 // The site has these copies beside the files that shrink, best first.
 const encodings = [['br', '.br'], ['gzip', '.gz']];
 
+// The names in an Accept-Encoding header, less those that it refuses with a weight of 0.
+function acceptedEncodings(header) {
+  return String(header ?? '').split(',').map((item) => item.split(';').map((part) => part.trim()))
+    .filter(([, ...parameters]) => !parameters.some((parameter) => /^q=0(\.0*)?$/i.test(parameter)))
+    .map(([name]) => name.toLowerCase());
+}
+
 // The file's own bytes, or a compressed copy that the browser accepts.
 async function readBest(file, accepted) {
   for (const [encoding, ending] of encodings.filter(([name]) => accepted.includes(name))) {
@@ -23,7 +30,7 @@ async function answer(folder, request, response) {
     // Normalising an absolute path drops every step that would leave the folder.
     const wanted = path.posix.normalize(decodeURIComponent(new URL(request.url, 'http://localhost').pathname));
     const file = path.join(folder, wanted, wanted.endsWith('/') ? 'index.html' : '');
-    const accepted = String(request.headers['accept-encoding'] ?? '').split(',').map((name) => name.split(';')[0].trim());
+    const accepted = acceptedEncodings(request.headers['accept-encoding']);
     const { bytes, encoding } = await readBest(file, accepted);
     response.setHeader('content-length', bytes.length);
     response.setHeader('vary', 'accept-encoding');
