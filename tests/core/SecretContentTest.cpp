@@ -4,6 +4,8 @@
 #include "engine/base/LittleEndian.h"
 #include "engine/base/Random.h"
 #include "engine/canvas/Image.h"
+#include "engine/storage/Resources.h"
+#include "support/ArrivingFiles.h"
 #include "support/EngineTest.h"
 
 #define STB_IMAGE_WRITE_STATIC
@@ -168,6 +170,21 @@ TEST_F(SecretContentTest, AMissingPictureOrAKeyThatClimbsFoldersStaysHidden)
     const RoutineHandle preload = Preload({"nothing"});
     EXPECT_TRUE(WaitUntil([&] { return !preload; }));
     EXPECT_EQ(CountInLog("Secret 1:nothing"), 2);
+}
+
+// As in a browser, where the pictures come after the start.
+TEST_F(SecretContentTest, APictureOnItsWayIsBuiltAtARequestAfterItHasArrivedAndNeverWarns)
+{
+    const auto late = std::make_shared<ArrivingFiles>();
+    late->OnTheirWay = {"Secrets/item_cow"};
+    Resources::SetLateFiles(late);
+    EXPECT_FALSE(SecretContent::GetSprite(Item, "cow", Art));
+    EXPECT_FALSE(SecretContent::GetSprite(Item, "cow", Art));
+    EXPECT_EQ(CountInLog("Secrets/item_cow has not arrived yet"), 1);
+
+    Store("cow");
+    late->OnTheirWay.clear();
+    EXPECT_TRUE(SecretContent::GetSprite(Item, "cow", Art));
 }
 
 TEST_F(SecretContentTest, APreloadBuildsOnePictureAFrameAndSaysSoOnce)

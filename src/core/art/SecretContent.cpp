@@ -168,8 +168,12 @@ Ref<Sprite> SecretContent::GetSprite(EnumUnlockKind kind, std::string_view conte
 {
     if (const Ref<Sprite> sprite = GetLoadedSprite(kind, contentKey))
         return sprite;
-    return BuildSprite({kind, std::string(contentKey), art},
-                       StoredPicture::Unpack(Resources::Read(ResourcePath(kind, contentKey))));
+    // A picture that has not arrived yet is no failure: being asked for brings it sooner, and a later request builds
+    // it.
+    const std::string path = ResourcePath(kind, contentKey);
+    if (Resources::IsOnItsWay(path))
+        return nullptr;
+    return BuildSprite({kind, std::string(contentKey), art}, StoredPicture::Unpack(Resources::Read(path)));
 }
 
 Routine SecretContent::Preload(std::vector<ArtRequest> requests)
