@@ -35,3 +35,10 @@ TEST_F(ResourcesTest, AFileOnItsWayExistsButIsReadOnlyOnceItHasArrived)
     EXPECT_EQ(AsText(Resources::Read("late.txt").value()), "late");
     EXPECT_EQ(CountInLog("late.txt has not arrived yet"), 1);
 }
+
+TEST_F(ResourcesTest, ARequestMadeEmptyIsDoneAndHandsNothingOver)
+{
+    ResourceRequest empty;
+    EXPECT_TRUE(empty.IsDone());
+    EXPECT_FALSE(empty.Take());
+}

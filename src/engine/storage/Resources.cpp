@@ -39,7 +39,8 @@ bool Awaits(std::string_view path)
 
 bool ResourceRequest::IsDone() const
 {
-    if (!_isReading) {
+    // One made empty asks for nothing.
+    if (!_isReading && _bytes) {
         if (Awaits(_path))
             return false;
         _isReading = true;
