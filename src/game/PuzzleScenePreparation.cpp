@@ -98,6 +98,7 @@ void PuzzleScene::ShowLayoutTheItems(const std::vector<FilledCell>& filled)
     // A screen without area has nothing to measure by.
     if (!(height > 0) || !(picture.Size().x > 0))
         return;
+    _layout->ReleaseCells();
     SceneLayout::Contents contents;
     contents.BankGap = _bankGap;
     const float halo = OutlineBaker::HaloWidth(StandardItemSize() * _sceneFit) / height;
@@ -109,6 +110,7 @@ void PuzzleScene::ShowLayoutTheItems(const std::vector<FilledCell>& filled)
             (picture.InverseTransformPoint(target.WorldPivot()) - picture.Rect().Min()) / picture.Size();
         contents.Items.push_back({anchor, Rectangle::FromCorners(-pivot * size, (1.f - pivot) * size).Grown(halo)});
         contents.Pieces.push_back(size);
+        contents.Cells.push_back(target.GetNode());
     }
     _layout->SetContents(std::move(contents));
     ApplyLayout();

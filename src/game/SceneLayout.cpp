@@ -50,7 +50,37 @@ void SceneLayout::ListFields(FieldList& fields)
 
 void SceneLayout::SetContents(Contents contents)
 {
+    ReleaseCells();
     _contents = std::move(contents);
+    for (const Ref<Node>& cell : _contents.Cells)
+        _cellHomes.emplace_back(cell ? Vec2(cell->AnchorMin().x, cell->AnchorMax().x) : Vec2(0));
+}
+
+void SceneLayout::ReleaseCells()
+{
+    for (size_t i = 0; i < _contents.Cells.size() && i < _cellHomes.size(); ++i)
+        if (Node* cell = _contents.Cells[i].Get())
+            SetAnchors(*cell, {_cellHomes[i].x, cell->AnchorMin().y}, {_cellHomes[i].y, cell->AnchorMax().y},
+                       cell->OffsetMin(), cell->OffsetMax());
+    _contents.Cells.clear();
+    _cellHomes.clear();
+}
+
+// A cell moves across the picture as far as the plan draws its item in.
+void SceneLayout::PlaceCells()
+{
+    const auto& cells = _contents.Cells;
+    if (cells.size() != _cellHomes.size() || cells.size() != _contents.Items.size() ||
+        cells.size() != _plan.ItemX.size())
+        return;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        Node* cell = cells[i].Get();
+        if (!cell)
+            continue;
+        const float shift = _plan.ItemX[i] - _contents.Items[i].Anchor.x;
+        SetAnchors(*cell, {_cellHomes[i].x + shift, cell->AnchorMin().y},
+                   {_cellHomes[i].y + shift, cell->AnchorMax().y}, cell->OffsetMin(), cell->OffsetMax());
+    }
 }
 
 SceneLayoutPlan::Input SceneLayout::MakeInput() const
@@ -101,6 +131,7 @@ void SceneLayout::ApplyPlan()
     SetAnchors(GetNode(), inParent(corners[0]), inParent(corners[2]), inset, -inset);
     PlaceInTray(*_bank, _plan.Bank);
     PlaceInTray(*_hud, _plan.Hud);
+    PlaceCells();
 }
 
 // `area` is in the plan's units, which are the tray's.

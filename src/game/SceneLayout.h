@@ -12,6 +12,8 @@ public:
         std::vector<SceneLayoutPlan::Footprint> Items;
         std::vector<Vec2> Pieces;
         float BankGap = 16;
+        // The items' cells, in the picture, which the layout may move across it.
+        std::vector<Ref<Node>> Cells;
     };
 
     void ListFields(FieldList& fields) override;
@@ -23,6 +25,8 @@ public:
     // Where the back and small play buttons go: the bank itself, or a strip below it.
     Node& HudArea() const { return *_hud; }
     void SetContents(Contents contents);
+    // Puts the cells back where the scene has them, so that they can be measured.
+    void ReleaseCells();
     void Apply();
 
 private:
@@ -35,7 +39,11 @@ private:
     Ref<Node> _area;
     Ref<Node> _bank;
     Ref<Node> _hud;
+    void PlaceCells();
+
     Contents _contents;
+    // Each cell's anchors across the picture where the scene has it.
+    std::vector<Vec2> _cellHomes;
     SceneLayoutPlan _plan;
     // What the plan was made for, so that it is made again only when that changes.
     SceneLayoutPlan::Input _planned;

@@ -152,15 +152,20 @@ struct ItemSizing {
     }
 };
 
-// The middle of the item at `boost` times its size in the picture, in units of the picture's height: an item's
-// corners are mostly empty, and may well reach past each other.
-Rectangle Boxed(const Plan::Footprint& item, float aspect, float boost)
+// The middle of the item at `boost` times its size in the picture, standing at `x` across it, in units of the
+// picture's height: an item's corners are mostly empty, and may well reach past each other.
+Rectangle Boxed(const Plan::Footprint& item, float aspect, float boost, float x)
 {
-    const Vec2 anchor(item.Anchor.x * aspect, item.Anchor.y);
+    const Vec2 anchor(x * aspect, item.Anchor.y);
     const Rectangle box =
         Rectangle::FromCorners(anchor + item.Around.Min() * boost, anchor + item.Around.Max() * boost);
     const Vec2 corner = box.Size() * CornerShare;
     return Rectangle::FromCorners(box.Min() + corner, box.Max() - corner);
+}
+
+Rectangle Boxed(const Plan::Footprint& item, float aspect, float boost)
+{
+    return Boxed(item, aspect, boost, item.Anchor.x);
 }
 
 float Crowding(const Rectangle& a, const Rectangle& b)
@@ -199,11 +204,12 @@ struct Span {
 };
 
 Span ItemsInView(const Plan::Input& input, float pictureSize, float itemHeight, float roomStart, float roomEnd,
-                 int axis)
+                 int axis, const std::vector<float>* across = nullptr)
 {
     Span span{-1e9f, 1e9f};
-    for (const Plan::Footprint& item : input.Items) {
-        const float anchor = item.Anchor[axis] * pictureSize;
+    for (size_t i = 0; i < input.Items.size(); ++i) {
+        const Plan::Footprint& item = input.Items[i];
+        const float anchor = (across && axis == 0 ? (*across)[i] : item.Anchor[axis]) * pictureSize;
         const float below = item.Around.Min()[axis] * itemHeight;
         const float above = item.Around.Max()[axis] * itemHeight;
         span.Low = std::max(span.Low, roomStart + Plan::ItemMargin - anchor - below);
@@ -216,6 +222,8 @@ struct PictureChoice {
     Rectangle Area;
     float ItemHeight = 0;
     bool Fits = false;
+    // Where each item stands across the picture, as a share of its width; empty where they keep their own places.
+    std::vector<float> Across;
 };
 
 PictureChoice PlacePicture(const Plan::Input& input, const Rectangle& room, bool atBottom, float height,
@@ -236,27 +244,121 @@ PictureChoice PlacePicture(const Plan::Input& input, const Rectangle& room, bool
     return {{std::clamp(centred.x, x.Low, x.High), low, size.x, size.y}, itemHeight, true};
 }
 
-// The largest items that still stand in view in a picture of this height, if any do.
-PictureChoice GrowItems(const Plan::Input& input, const Rectangle& room, bool atBottom, float height,
-                        const ItemSizing& sizing)
+// Held upright, the picture may grow until it fills the height above the tray. Items that would then stand past the
+// screen's sides are drawn in toward the middle of their row: each keeps its height in the picture, so that what
+// stands on the ground still does, and they keep their order across it.
+constexpr float MostUprightZoom = 3;
+// The items' spread across the picture shrinks to no less than this share of their own.
+constexpr float LeastSpread = 0.55f;
+constexpr float SpreadStep = 0.02f;
+// Nor do items shrink below this share of their size in the picture, or they would look lost in it.
+constexpr float LeastItemShare = 0.7f;
+
+std::vector<float> DrawnIn(const Plan::Input& input, float spread)
 {
-    PictureChoice fitting = PlacePicture(input, room, atBottom, height, height);
+    float low = 1;
+    float high = 0;
+    for (const Plan::Footprint& item : input.Items) {
+        low = std::min(low, item.Anchor.x);
+        high = std::max(high, item.Anchor.x);
+    }
+    const float middle = (low + high) / 2;
+    std::vector<float> across;
+    for (const Plan::Footprint& item : input.Items)
+        across.push_back(middle + spread * (item.Anchor.x - middle));
+    return across;
+}
+
+// Whether items drawn in so come closer to each other than they may.
+bool CrowdsDrawnIn(const Plan::Input& input, float boost, const std::vector<float>& across)
+{
+    const auto& items = input.Items;
+    for (size_t i = 0; i < items.size(); ++i)
+        for (size_t j = i + 1; j < items.size(); ++j) {
+            const float before = Crowding(Boxed(items[i], input.Aspect, 1), Boxed(items[j], input.Aspect, 1));
+            const float after = Crowding(Boxed(items[i], input.Aspect, boost, across[i]),
+                                         Boxed(items[j], input.Aspect, boost, across[j]));
+            if (after > std::max(before, MostCrowding))
+                return true;
+        }
+    return false;
+}
+
+// The picture stands on the tray and covers the room's width where it is wide enough, centred on the items; they
+// are drawn in no further than they must be to stand in view.
+PictureChoice PlaceUpright(const Plan::Input& input, const Rectangle& room, float height, float itemHeight)
+{
+    const Vec2 size(height * input.Aspect, height);
+    const Span y = ItemsInView(input, size.y, itemHeight, room.y, room.Top(), 1);
+    const float low = std::max(y.Low, room.y);
+    PictureChoice choice{{room.Center().x - size.x / 2, low, size.x, size.y}, itemHeight, false, {}};
+    if (low > y.High)
+        return choice;
+    for (float spread = 1; spread >= LeastSpread - 1e-4f; spread -= SpreadStep) {
+        std::vector<float> across = DrawnIn(input, spread);
+        const Span x = ItemsInView(input, size.x, itemHeight, room.x, room.Right(), 0, &across);
+        if (x.Low > x.High)
+            continue;
+        if (CrowdsDrawnIn(input, itemHeight / height, across))
+            return choice;
+        float middle = 0;
+        for (const float at : across)
+            middle += at / static_cast<float>(across.size());
+        float left = room.Center().x - middle * size.x;
+        if (size.x >= room.width)
+            left = std::clamp(left, room.Right() - size.x, room.x);
+        choice.Area.x = std::clamp(left, x.Low, x.High);
+        choice.Fits = true;
+        if (spread < 1)
+            choice.Across = std::move(across);
+        return choice;
+    }
+    return choice;
+}
+
+// The largest items that stand in view in an upright picture of this height, if any do.
+PictureChoice GrowUpright(const Plan::Input& input, const Rectangle& room, float height, const ItemSizing& sizing)
+{
+    float low = height * LeastItemShare;
+    float high = sizing.HeightFor(height);
+    if (PictureChoice largest = PlaceUpright(input, room, height, high); largest.Fits)
+        return largest;
+    PictureChoice fitting = PlaceUpright(input, room, height, low);
     if (!fitting.Fits)
         return fitting;
-    float low = height;
-    float high = sizing.HeightFor(height);
-    if (const PictureChoice largest = PlacePicture(input, room, atBottom, height, high); largest.Fits)
-        return largest;
     for (int i = 0; i < GrowthSteps; ++i) {
         const float middle = (low + high) / 2;
-        if (const PictureChoice picture = PlacePicture(input, room, atBottom, height, middle); picture.Fits) {
-            fitting = picture;
+        if (PictureChoice picture = PlaceUpright(input, room, height, middle); picture.Fits) {
+            fitting = std::move(picture);
             low = middle;
         } else {
             high = middle;
         }
     }
     return fitting;
+}
+
+// The largest items, and then the largest picture that keeps them so.
+std::optional<PictureChoice> FitUpright(const Plan::Input& input, const Rectangle& room, float whole,
+                                        const ItemSizing& sizing)
+{
+    const float most = std::max(LeastZoom, std::min(MostUprightZoom, room.height / whole));
+    const int tries = static_cast<int>(std::floor((most - LeastZoom) / ZoomStep + 1e-3f));
+    std::vector<PictureChoice> fitting;
+    for (int i = 0; i <= tries; ++i) {
+        const float zoom = i == tries ? most : LeastZoom + static_cast<float>(i) * ZoomStep;
+        if (PictureChoice picture = GrowUpright(input, room, whole * zoom, sizing); picture.Fits)
+            fitting.push_back(std::move(picture));
+    }
+    if (fitting.empty())
+        return std::nullopt;
+    const float largest = std::max_element(fitting.begin(), fitting.end(), [](const auto& a, const auto& b) {
+                              return a.ItemHeight < b.ItemHeight;
+                          })->ItemHeight;
+    for (auto picture = fitting.rbegin(); picture != fitting.rend(); ++picture)
+        if (picture->ItemHeight >= largest * (1 - SameSize))
+            return std::move(*picture);
+    return std::nullopt;
 }
 
 // The items as large as they can be, and then the picture as large as it can be with them.
@@ -268,16 +370,8 @@ PictureChoice FitPicture(const Plan::Input& input, const Rectangle& room, bool a
     if (input.Items.empty() || input.Screen.x >= input.Screen.y)
         return PlacePicture(input, room, atBottom, whole, sizing.HeightFor(whole));
 
-    std::optional<PictureChoice> best;
-    const int tries = static_cast<int>(std::round((Plan::MaxZoom - LeastZoom) / ZoomStep));
-    for (int i = 0; i <= tries; ++i) {
-        const float zoom = LeastZoom + static_cast<float>(i) * ZoomStep;
-        const PictureChoice picture = GrowItems(input, room, atBottom, whole * zoom, sizing);
-        if (picture.Fits && (!best || picture.ItemHeight >= best->ItemHeight * (1 - SameSize)))
-            best = picture;
-    }
-    if (best)
-        return *best;
+    if (std::optional<PictureChoice> best = FitUpright(input, room, whole, sizing))
+        return std::move(*best);
     // Items that stand too near the picture's edges to be seen whole need a smaller picture.
     for (float zoom = LeastZoom - ZoomStep; zoom >= MinZoom; zoom -= ZoomStep)
         if (const PictureChoice picture = PlacePicture(input, room, atBottom, whole * zoom, whole * zoom); picture.Fits)
@@ -318,7 +412,11 @@ SceneLayoutPlan SceneLayoutPlan::Make(const Input& input)
         const PictureChoice picture = FitPicture(input, room, plan.AtBottom, sizing);
         plan.Picture = picture.Area;
         plan.ItemHeight = picture.ItemHeight;
+        plan.ItemX = picture.Across;
     }
+    if (plan.ItemX.empty())
+        for (const Footprint& item : input.Items)
+            plan.ItemX.push_back(item.Anchor.x);
     plan.BankGrowth = isUpright ? std::max(1.f, sizing.Turned / plan.ItemHeight) : 1;
     return plan;
 }

@@ -7,7 +7,8 @@
 // How a scene shares the screen between its picture and the tray of pieces. The tray lies at the left of a wide screen
 // and at the bottom of a narrow one, and takes no more than its pieces need. The picture takes the rest: as large as it
 // can be while every item stands wholly in view, past the screen's edges if need be. On a screen that is held upright,
-// items are as large as they would be with the screen turned, since a child's fingers are the same either way.
+// items are as large as they would be with the screen turned, since a child's fingers are the same either way, and the
+// picture grows toward the height above the tray, with items drawn in across it to stay in view.
 // All sizes are in the screen's own units, with the origin at its bottom left.
 struct SceneLayoutPlan {
     // Where a cell's item stands: the point that it stands on, as a share of the picture, and the item around that
@@ -42,8 +43,6 @@ struct SceneLayoutPlan {
     static constexpr float BankInset = 8;
     // Items keep this far from the edges of the picture's room, for their outlines.
     static constexpr float ItemMargin = 12;
-    // The picture grows at most this much past the size at which it fits whole.
-    static constexpr float MaxZoom = 1.75f;
 
     bool AtBottom = false;
     Rectangle Picture;
@@ -52,6 +51,9 @@ struct SceneLayoutPlan {
     // The pieces' room in the tray, and where the buttons go: both the same, or the buttons in a strip below the bank.
     Rectangle Bank;
     Rectangle Hud;
+    // Where each item stands across the picture, as a share of its width: where the scene has it, or on a screen held
+    // upright, drawn in toward the others so that all of them stand in view of a picture that fills the height.
+    std::vector<float> ItemX;
     // The picture height by which items are sized (a standard item is a share of it).
     float ItemHeight = 0;
     // How much larger than their full size the pieces may stand in the bank: on a screen held upright, where the

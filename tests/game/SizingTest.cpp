@@ -67,8 +67,9 @@ bool Holds(const Rectangle& outer, const Rectangle& inner)
 std::vector<Rectangle> ItemsOf(const SceneLayoutPlan& plan, const SceneLayoutPlan::Input& input)
 {
     std::vector<Rectangle> items;
-    for (const SceneLayoutPlan::Footprint& item : input.Items) {
-        const Vec2 anchor = plan.Picture.PointAt(item.Anchor);
+    for (size_t i = 0; i < input.Items.size(); ++i) {
+        const SceneLayoutPlan::Footprint& item = input.Items[i];
+        const Vec2 anchor = plan.Picture.PointAt({plan.ItemX.at(i), item.Anchor.y});
         items.push_back(Rectangle::FromCorners(anchor + item.Around.Min() * plan.ItemHeight,
                                                anchor + item.Around.Max() * plan.ItemHeight));
     }
@@ -119,6 +120,30 @@ TEST(SceneLayoutPlan, HeldUprightItemsAreAsLargeAsWithTheScreenTurned)
     EXPECT_LE(plan.Hud.Top(), plan.Bank.y + 0.01f);
     EXPECT_NEAR(plan.Hud.y, plan.Bank.y - plan.Hud.height, 0.01f);
     EXPECT_TRUE(Holds(plan.Tray, plan.Hud));
+}
+
+TEST(SceneLayoutPlan, OnATallPhoneThePictureFillsTheHeightWithItsItemsDrawnIn)
+{
+    const SceneLayoutPlan::Input input = FiveItems({1170, 2532});
+    const SceneLayoutPlan plan = SceneLayoutPlan::Make(input);
+    const Rectangle room = Rectangle::FromCorners({0, plan.Tray.Top()}, {1170, 2532});
+    EXPECT_NEAR(plan.Picture.y, room.y, 0.5f);
+    EXPECT_GE(plan.Picture.height, 0.8f * room.height);
+    EXPECT_LE(plan.Picture.Top(), room.Top() + 0.5f);
+    // Not so large that the items look lost in it.
+    EXPECT_GE(plan.ItemHeight, 0.7f * plan.Picture.height - 0.5f);
+
+    const std::vector<Rectangle> items = ItemsOf(plan, input);
+    for (const Rectangle& item : items)
+        EXPECT_TRUE(Holds(room, item));
+    // The row at the bottom is drawn in toward its middle, in its order, each item at its own height and clear of
+    // its neighbours.
+    EXPECT_GT(plan.ItemX[0], input.Items[0].Anchor.x);
+    EXPECT_LT(plan.ItemX[3], input.Items[3].Anchor.x);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_LE(items[i].Right(), items[i + 1].x + 0.1f * items[i + 1].width);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NEAR(items[i].y, plan.Picture.y + input.Items[i].Anchor.y * plan.Picture.height, 0.5f);
 }
 
 TEST(SceneLayoutPlan, ItemsThatStandSideBySideGrowNoFurtherThanTouching)
