@@ -210,4 +210,30 @@ TEST_F(AudioTest, ADamagedSoundIsAContentError)
     }
 }
 
+// Damage that only decoding finds must not throw out of whatever played the sound.
+TEST_F(AudioTest, ASoundDamagedWithinStaysSilentAndSaysSoOnce)
+{
+    const std::string file(AsText(Resources::Read("Sounds/click-1.ogg").value()));
+    int silent = 0;
+    for (std::size_t at = 120; at + 16 < file.size(); at += 24) {
+        const std::string name = "within-" + std::to_string(at);
+        WriteContent("Sounds/" + name + ".ogg", std::string(file).replace(at, 16, std::string(16, '\x5a')));
+        Ref<AudioClip> clip;
+        try {
+            clip = AudioClip::Load(name);
+        } catch (const ContentError&) {
+            continue; // found at load, which the test above covers
+        }
+        auto& source = _speaker.Add<AudioSource>();
+        source.SetClip(clip);
+        EXPECT_NO_THROW(source.Play());
+        EXPECT_NO_THROW(source.Play());
+        if (!source.IsPlaying())
+            ++silent;
+    }
+    ASSERT_GT(silent, 0) << "no damage here is found only by decoding";
+    ExpectLog("it stays silent");
+    EXPECT_EQ(CountInLog("it stays silent"), silent);
+}
+
 } // namespace

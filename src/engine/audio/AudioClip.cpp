@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/VorbisStream.h"
+#include "engine/base/Log.h"
 #include "engine/base/Static.h"
 #include "engine/base/WorkerTask.h"
 #include "engine/scene/FieldValue.h"
@@ -8,6 +9,7 @@
 
 #include <map>
 #include <mutex>
+#include <utility>
 
 // Whoever needs the samples first decodes them: the worker, or the clip's first playing. The other waits for it.
 struct AudioClip::Decoding {
@@ -16,6 +18,7 @@ struct AudioClip::Decoding {
     VorbisStream Stream;
     Bytes File;
     std::shared_ptr<const Waveform> Result;
+    bool Reported = false;
 
     std::shared_ptr<const Waveform> Get()
     {
@@ -79,4 +82,16 @@ AudioClip& AudioClip::Define(const std::string& name, Waveform waveform)
 std::shared_ptr<const Waveform> AudioClip::GetWaveform() const
 {
     return _decoding->Get();
+}
+
+std::shared_ptr<const Waveform> AudioClip::PlayableWaveform() const
+{
+    try {
+        return _decoding->Get();
+    } catch (const ContentError& error) {
+        // A sound that breaks in the middle of play must not end what the child was doing.
+        if (!std::exchange(_decoding->Reported, true))
+            Log::Warning("{}, it stays silent", error.what());
+        return nullptr;
+    }
 }

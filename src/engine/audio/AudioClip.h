@@ -21,6 +21,8 @@ public:
     float Length() const { return _seconds; }
     // A ContentError when the stream turns out to be damaged.
     std::shared_ptr<const Waveform> GetWaveform() const;
+    // Null when the stream turns out to be damaged: the clip then stays silent, and says so once.
+    std::shared_ptr<const Waveform> PlayableWaveform() const;
 
     struct Decoding;
 

@@ -31,7 +31,10 @@ void AudioSource::Play()
     Stop();
     if (!_clip || !IsActiveAndEnabled())
         return;
-    _playId = Audio::Output()->Play(_clip->GetWaveform(), CurrentSettings());
+    std::shared_ptr<const Waveform> waveform = _clip->PlayableWaveform();
+    if (!waveform)
+        return;
+    _playId = Audio::Output()->Play(std::move(waveform), CurrentSettings());
     _endTime = Time::ExactRealNow() + _clip->Length() / _settings.Pitch;
 }
 
