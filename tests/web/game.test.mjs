@@ -94,10 +94,11 @@ test('a puzzle follows a rotation, with the pixels and the safe area of the devi
 
   await device.page.setViewportSize({ width: 130, height: 280 });
   await device.until('the upright canvas', async () => (await canvasSize()) === '260x560');
-  await device.find('Tray', ({ x }) => Math.abs(x - 0.5) < 0.1);
-  await device.find('Board', ({ y }) => y < 0.2);
+  const tray = await device.find('Tray', ({ x }) => Math.abs(x - 0.5) < 0.1);
+  const board = await device.find('Board', ({ y }) => y < tray.y);
+  // A notch at the top takes a fifth of the height, and the picture makes room for it.
   await device.devTools.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 56 } });
-  await device.find('Board', ({ y }) => y > 0.3 && y < 0.4);
+  await device.find('Board', ({ y }) => y > board.y + 0.02 && y < tray.y);
   await placePiece(device);
 });
 
