@@ -83,9 +83,8 @@ void SceneLayout::PlaceCells()
     }
 }
 
-SceneLayoutPlan::Input SceneLayout::MakeInput() const
+void SceneLayout::ReadInput(SceneLayoutPlan::Input& input) const
 {
-    SceneLayoutPlan::Input input;
     const Node& screen = *_area->Parent();
     input.Screen = screen.Size();
     input.Aspect = _background->Get<AspectFitter>().AspectRatio();
@@ -95,15 +94,18 @@ SceneLayoutPlan::Input SceneLayout::MakeInput() const
     if (const Ref<UIGui> gui = UIGui::Instance()) {
         input.BackButton = SizeIn(screen, gui->BackButtonRect());
         input.PlayButton = SizeIn(screen, gui->PlaySmallRect());
+    } else {
+        input.BackButton = SceneLayoutPlan::Input{}.BackButton;
+        input.PlayButton = SceneLayoutPlan::Input{}.PlayButton;
     }
     input.HudMargin = UIMainMenu::HudMargin;
     input.HudGap = UIMainMenu::HudGap;
-    return input;
 }
 
 void SceneLayout::Apply()
 {
-    const SceneLayoutPlan::Input input = MakeInput();
+    ReadInput(_input);
+    const SceneLayoutPlan::Input& input = _input;
     if (input.Screen.x <= 0 || input.Screen.y <= 0)
         return;
     if (!_hasPlan || !SameInput(input, _planned)) {

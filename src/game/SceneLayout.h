@@ -31,7 +31,8 @@ public:
 
 private:
     void LateUpdate() override { Apply(); }
-    SceneLayoutPlan::Input MakeInput() const;
+    // Fills `input` in place, so that a frame whose layout holds still allocates nothing.
+    void ReadInput(SceneLayoutPlan::Input& input) const;
     void ApplyPlan();
     void PlaceInTray(Node& node, const Rectangle& area);
 
@@ -47,5 +48,6 @@ private:
     SceneLayoutPlan _plan;
     // What the plan was made for, so that it is made again only when that changes.
     SceneLayoutPlan::Input _planned;
+    SceneLayoutPlan::Input _input;
     bool _hasPlan = false;
 };
