@@ -25,6 +25,16 @@ protected:
             Player.PlayCelebration([&] { return --frames <= 0; });
     }
 
+    // The bot plays the game to its end, which must be the one way expected, and only once.
+    void PlayToItsEnd(bool withReward)
+    {
+        OpenCelebration(GetParam(), withReward);
+        Player.PlayCelebration();
+        Wait(3s);
+        EXPECT_EQ(Claimed, withReward ? 1 : 0);
+        EXPECT_EQ(Finished, withReward ? 0 : 1);
+    }
+
     static void ExpectSceneAndInterfaceVisible()
     {
         EXPECT_TRUE(Sight::Scene()->GetNode().Get<DrawingLayer>().IsEnabled());
@@ -51,11 +61,7 @@ private:
 
 TEST_P(EveryCelebration, HandsOverItsRewardOnce)
 {
-    OpenCelebration(GetParam(), true);
-    Player.PlayCelebration();
-    Wait(3s);
-    EXPECT_EQ(Claimed, 1);
-    EXPECT_EQ(Finished, 0);
+    PlayToItsEnd(true);
     EXPECT_TRUE(Sight::IsPageShown("RewardItem"));
     GoHomeAndExpectNothingLeft();
 }
@@ -63,11 +69,7 @@ TEST_P(EveryCelebration, HandsOverItsRewardOnce)
 TEST_P(EveryCelebration, FinishesOnceWithoutARewardOnASquarerScreen)
 {
     Headless().SetSize(320, 240);
-    OpenCelebration(GetParam(), false);
-    Player.PlayCelebration();
-    Wait(3s);
-    EXPECT_EQ(Claimed, 0);
-    EXPECT_EQ(Finished, 1);
+    PlayToItsEnd(false);
     EXPECT_TRUE(Sight::CanPress(Sight::HudButton("Play")));
     ExpectSceneAndInterfaceVisible();
     GoHomeAndExpectNothingLeft();
@@ -76,10 +78,7 @@ TEST_P(EveryCelebration, FinishesOnceWithoutARewardOnASquarerScreen)
 TEST_P(EveryCelebration, IsWonOnAPhoneHeldUpright)
 {
     Headless().SetSize(270, 480);
-    OpenCelebration(GetParam(), true);
-    Player.PlayCelebration();
-    Wait(3s);
-    EXPECT_EQ(Claimed, 1);
+    PlayToItsEnd(true);
 }
 
 TEST_P(EveryCelebration, IsStillWonAfterAPauseAndResizesUnderTheFinger)
