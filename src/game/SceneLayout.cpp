@@ -53,33 +53,32 @@ void SceneLayout::SetContents(Contents contents)
     ReleaseCells();
     _contents = std::move(contents);
     for (const Ref<Node>& cell : _contents.Cells)
-        _cellHomes.emplace_back(cell ? Vec2(cell->AnchorMin().x, cell->AnchorMax().x) : Vec2(0));
+        _cellHomes.push_back(cell ? Rectangle::FromCorners(cell->AnchorMin(), cell->AnchorMax()) : Rectangle{});
 }
 
 void SceneLayout::ReleaseCells()
 {
     for (size_t i = 0; i < _contents.Cells.size() && i < _cellHomes.size(); ++i)
         if (Node* cell = _contents.Cells[i].Get())
-            SetAnchors(*cell, {_cellHomes[i].x, cell->AnchorMin().y}, {_cellHomes[i].y, cell->AnchorMax().y},
-                       cell->OffsetMin(), cell->OffsetMax());
+            SetAnchors(*cell, _cellHomes[i].Min(), _cellHomes[i].Max(), cell->OffsetMin(), cell->OffsetMax());
     _contents.Cells.clear();
     _cellHomes.clear();
 }
 
-// A cell moves across the picture as far as the plan draws its item in.
+// A cell moves across the picture, and up or down it, as far as the plan moves its item.
 void SceneLayout::PlaceCells()
 {
     const auto& cells = _contents.Cells;
     if (cells.size() != _cellHomes.size() || cells.size() != _contents.Items.size() ||
-        cells.size() != _plan.ItemX.size())
+        cells.size() != _plan.ItemX.size() || cells.size() != _plan.ItemY.size())
         return;
     for (size_t i = 0; i < cells.size(); ++i) {
         Node* cell = cells[i].Get();
         if (!cell)
             continue;
-        const float shift = _plan.ItemX[i] - _contents.Items[i].Anchor.x;
-        SetAnchors(*cell, {_cellHomes[i].x + shift, cell->AnchorMin().y},
-                   {_cellHomes[i].y + shift, cell->AnchorMax().y}, cell->OffsetMin(), cell->OffsetMax());
+        const Vec2 shift = Vec2(_plan.ItemX[i], _plan.ItemY[i]) - _contents.Items[i].Anchor;
+        SetAnchors(*cell, _cellHomes[i].Min() + shift, _cellHomes[i].Max() + shift, cell->OffsetMin(),
+                   cell->OffsetMax());
     }
 }
 

@@ -43,8 +43,8 @@ private:
     void PlaceCells();
 
     Contents _contents;
-    // Each cell's anchors across the picture where the scene has it.
-    std::vector<Vec2> _cellHomes;
+    // Each cell's anchors in the picture where the scene has it.
+    std::vector<Rectangle> _cellHomes;
     SceneLayoutPlan _plan;
     // What the plan was made for, so that it is made again only when that changes.
     SceneLayoutPlan::Input _planned;

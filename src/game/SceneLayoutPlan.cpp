@@ -152,11 +152,11 @@ struct ItemSizing {
     }
 };
 
-// The middle of the item at `boost` times its size in the picture, standing at `x` across it, in units of the
-// picture's height: an item's corners are mostly empty, and may well reach past each other.
-Rectangle Boxed(const Plan::Footprint& item, float aspect, float boost, float x)
+// The middle of the item at `boost` times its size in the picture, standing at `x` across it and `y` up it, in units
+// of the picture's height: an item's corners are mostly empty, and may well reach past each other.
+Rectangle Boxed(const Plan::Footprint& item, float aspect, float boost, float x, float y)
 {
-    const Vec2 anchor(x * aspect, item.Anchor.y);
+    const Vec2 anchor(x * aspect, y);
     const Rectangle box =
         Rectangle::FromCorners(anchor + item.Around.Min() * boost, anchor + item.Around.Max() * boost);
     const Vec2 corner = box.Size() * CornerShare;
@@ -165,7 +165,7 @@ Rectangle Boxed(const Plan::Footprint& item, float aspect, float boost, float x)
 
 Rectangle Boxed(const Plan::Footprint& item, float aspect, float boost)
 {
-    return Boxed(item, aspect, boost, item.Anchor.x);
+    return Boxed(item, aspect, boost, item.Anchor.x, item.Anchor.y);
 }
 
 float Crowding(const Rectangle& a, const Rectangle& b)
@@ -203,13 +203,14 @@ struct Span {
     float High;
 };
 
+// `places` are where the items stand along the axis, as shares of the picture, if not where the scene has them.
 Span ItemsInView(const Plan::Input& input, float pictureSize, float itemHeight, float roomStart, float roomEnd,
-                 int axis, const std::vector<float>* across = nullptr)
+                 int axis, const std::vector<float>* places = nullptr)
 {
     Span span{-1e9f, 1e9f};
     for (size_t i = 0; i < input.Items.size(); ++i) {
         const Plan::Footprint& item = input.Items[i];
-        const float anchor = (across && axis == 0 ? (*across)[i] : item.Anchor[axis]) * pictureSize;
+        const float anchor = (places ? (*places)[i] : item.Anchor[axis]) * pictureSize;
         const float below = item.Around.Min()[axis] * itemHeight;
         const float above = item.Around.Max()[axis] * itemHeight;
         span.Low = std::max(span.Low, roomStart + Plan::ItemMargin - anchor - below);
@@ -222,8 +223,10 @@ struct PictureChoice {
     Rectangle Area;
     float ItemHeight = 0;
     bool Fits = false;
-    // Where each item stands across the picture, as a share of its width; empty where they keep their own places.
+    // Where each item stands across the picture and up it, as shares of its width and height; empty where they keep
+    // their own places.
     std::vector<float> Across;
+    std::vector<float> Up;
 };
 
 PictureChoice PlacePicture(const Plan::Input& input, const Rectangle& room, bool atBottom, float height,
@@ -245,8 +248,8 @@ PictureChoice PlacePicture(const Plan::Input& input, const Rectangle& room, bool
 }
 
 // Held upright, the picture may grow until it fills the height above the tray. Items that would then stand past the
-// screen's sides are drawn in toward the middle of their row: each keeps its height in the picture, so that what
-// stands on the ground still does, and they keep their order across it.
+// screen's sides are drawn in, row by row, toward the middle: each keeps its height in the picture, or nearly, so that
+// what stands on the ground still does, and each row keeps its order across it.
 constexpr float MostUprightZoom = 3;
 // The items' spread across the picture shrinks to no less than this share of their own.
 constexpr float LeastSpread = 0.55f;
@@ -254,7 +257,29 @@ constexpr float SpreadStep = 0.02f;
 // Nor do items shrink below this share of their size in the picture, or they would look lost in it.
 constexpr float LeastItemShare = 0.7f;
 
-std::vector<float> DrawnIn(const Plan::Input& input, float spread)
+// Items at heights this share of the picture's apart, or closer, stand on one line: a row of the scene.
+constexpr float OneLine = 0.01f;
+
+// Each row, highest first, as the indices of its items.
+std::vector<std::vector<size_t>> RowsOf(const Plan::Input& input)
+{
+    std::vector<size_t> order(input.Items.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return input.Items[a].Anchor.y > input.Items[b].Anchor.y; });
+    std::vector<std::vector<size_t>> rows;
+    for (const size_t i : order) {
+        if (rows.empty() || input.Items[rows.back().back()].Anchor.y - input.Items[i].Anchor.y > OneLine)
+            rows.emplace_back();
+        rows.back().push_back(i);
+    }
+    return rows;
+}
+
+// Each row is drawn in toward the middle of all the items, by as little as keeps it in view of a picture centred on
+// them, and by no less than `spread`.
+std::vector<float> DrawnIn(const Plan::Input& input, float spread, const Rectangle& room, Vec2 size, float itemHeight)
 {
     float low = 1;
     float high = 0;
@@ -263,54 +288,150 @@ std::vector<float> DrawnIn(const Plan::Input& input, float spread)
         high = std::max(high, item.Anchor.x);
     }
     const float middle = (low + high) / 2;
-    std::vector<float> across;
-    for (const Plan::Footprint& item : input.Items)
-        across.push_back(middle + spread * (item.Anchor.x - middle));
+    float left = room.Center().x - middle * size.x;
+    if (size.x >= room.width)
+        left = std::clamp(left, room.Right() - size.x, room.x);
+    const auto inView = [&](const std::vector<size_t>& row, float rowSpread) {
+        return std::all_of(row.begin(), row.end(), [&](size_t i) {
+            const Plan::Footprint& item = input.Items[i];
+            const float at = left + (middle + rowSpread * (item.Anchor.x - middle)) * size.x;
+            return at + item.Around.x * itemHeight >= room.x + Plan::ItemMargin &&
+                   at + item.Around.Right() * itemHeight <= room.Right() - Plan::ItemMargin;
+        });
+    };
+    std::vector<float> across(input.Items.size());
+    for (const std::vector<size_t>& row : RowsOf(input)) {
+        float rowSpread = 1;
+        while (rowSpread - SpreadStep >= spread - 1e-4f && !inView(row, rowSpread))
+            rowSpread -= SpreadStep;
+        for (const size_t i : row)
+            across[i] = middle + std::max(rowSpread, spread) * (input.Items[i].Anchor.x - middle);
+    }
     return across;
 }
 
-// Whether items drawn in so come closer to each other than they may.
-bool CrowdsDrawnIn(const Plan::Input& input, float boost, const std::vector<float>& across)
+// Items that drawing in brings too close step apart up and down, a row at a time, each item by no more than this
+// share of its own height, so that what stands on the ground still does. Items that stand on one line keep to it.
+constexpr float MostStepApart = 0.25f;
+constexpr int StepApartRounds = 12;
+
+struct Places {
+    std::vector<float> Across;
+    std::vector<float> Up;
+};
+
+// How far two items may come into each other: as far as they already do in the scene, or a little.
+float AllowedCrowding(const Plan::Input& input, size_t i, size_t j)
 {
-    const auto& items = input.Items;
-    for (size_t i = 0; i < items.size(); ++i)
-        for (size_t j = i + 1; j < items.size(); ++j) {
-            const float before = Crowding(Boxed(items[i], input.Aspect, 1), Boxed(items[j], input.Aspect, 1));
-            const float after = Crowding(Boxed(items[i], input.Aspect, boost, across[i]),
-                                         Boxed(items[j], input.Aspect, boost, across[j]));
-            if (after > std::max(before, MostCrowding))
+    return std::max(Crowding(Boxed(input.Items[i], input.Aspect, 1), Boxed(input.Items[j], input.Aspect, 1)),
+                    MostCrowding);
+}
+
+Rectangle BoxedAt(const Plan::Input& input, float boost, const Places& places, size_t i)
+{
+    return Boxed(input.Items[i], input.Aspect, boost, places.Across[i], places.Up[i]);
+}
+
+// Whether items standing so come closer to each other than they may.
+bool Crowds(const Plan::Input& input, float boost, const Places& places)
+{
+    for (size_t i = 0; i < input.Items.size(); ++i)
+        for (size_t j = i + 1; j < input.Items.size(); ++j)
+            if (Crowding(BoxedAt(input, boost, places, i), BoxedAt(input, boost, places, j)) >
+                AllowedCrowding(input, i, j))
                 return true;
-        }
     return false;
 }
 
+// Moves the rows of each pair of items that crowd each other apart in height, the higher one up and the lower one
+// down, until none do; false when two of them stand on one line, or the steps would have to be longer than they may.
+bool StepApart(const Plan::Input& input, float boost, Places& places)
+{
+    const auto& items = input.Items;
+    const std::vector<std::vector<size_t>> rows = RowsOf(input);
+    std::vector<size_t> rowOf(items.size());
+    std::vector<float> reach(rows.size(), std::numeric_limits<float>::max());
+    for (size_t row = 0; row < rows.size(); ++row)
+        for (const size_t i : rows[row]) {
+            rowOf[i] = row;
+            reach[row] = std::min(reach[row], MostStepApart * items[i].Around.height * boost);
+        }
+    // How far each row has stepped; its items step together.
+    std::vector<float> step(rows.size(), 0);
+    const auto move = [&](size_t row, float by) {
+        step[row] += by;
+        for (const size_t i : rows[row])
+            places.Up[i] += by;
+    };
+    for (int round = 0; round < StepApartRounds; ++round) {
+        bool crowded = false;
+        for (size_t i = 0; i < items.size(); ++i)
+            for (size_t j = i + 1; j < items.size(); ++j) {
+                const Rectangle a = BoxedAt(input, boost, places, i);
+                const Rectangle b = BoxedAt(input, boost, places, j);
+                const float allowed = AllowedCrowding(input, i, j);
+                if (Crowding(a, b) <= allowed)
+                    continue;
+                if (rowOf[i] == rowOf[j])
+                    return false;
+                crowded = true;
+                const float acrossShared = std::min(a.Right(), b.Right()) - std::max(a.x, b.x);
+                const float upShared = std::min(a.Top(), b.Top()) - std::max(a.y, b.y);
+                const float smaller = std::min(a.width * a.height, b.width * b.height);
+                // Past the height that they may share, side by side as they stand, and a hair more, so that they
+                // settle. Each row steps half of it, or more where the other cannot.
+                const float need = (upShared - allowed * smaller / acrossShared) * 1.01f;
+                const size_t higher = std::min(rowOf[i], rowOf[j]);
+                const size_t lower = std::max(rowOf[i], rowOf[j]);
+                const float upRoom = std::max(0.f, reach[higher] - step[higher]);
+                const float downRoom = std::max(0.f, reach[lower] + step[lower]);
+                const float up = std::min(upRoom, std::max(need / 2, need - downRoom));
+                move(higher, up);
+                move(lower, -std::min(downRoom, need - up));
+            }
+        if (!crowded)
+            return true;
+    }
+    return !Crowds(input, boost, places);
+}
+
 // The picture stands on the tray and covers the room's width where it is wide enough, centred on the items; they
-// are drawn in no further than they must be to stand in view.
+// are drawn in no further than they must be to stand in view, and step apart in height where that brings them too
+// close.
 PictureChoice PlaceUpright(const Plan::Input& input, const Rectangle& room, float height, float itemHeight)
 {
     const Vec2 size(height * input.Aspect, height);
-    const Span y = ItemsInView(input, size.y, itemHeight, room.y, room.Top(), 1);
-    const float low = std::max(y.Low, room.y);
-    PictureChoice choice{{room.Center().x - size.x / 2, low, size.x, size.y}, itemHeight, false, {}};
-    if (low > y.High)
-        return choice;
+    PictureChoice choice{{room.Center().x - size.x / 2, room.y, size.x, size.y}, itemHeight, false, {}, {}};
     for (float spread = 1; spread >= LeastSpread - 1e-4f; spread -= SpreadStep) {
-        std::vector<float> across = DrawnIn(input, spread);
-        const Span x = ItemsInView(input, size.x, itemHeight, room.x, room.Right(), 0, &across);
+        Places places{DrawnIn(input, spread, room, size, itemHeight), {}};
+        const Span x = ItemsInView(input, size.x, itemHeight, room.x, room.Right(), 0, &places.Across);
         if (x.Low > x.High)
             continue;
-        if (CrowdsDrawnIn(input, itemHeight / height, across))
+        for (const Plan::Footprint& item : input.Items)
+            places.Up.push_back(item.Anchor.y);
+        const float boost = itemHeight / height;
+        if (Crowds(input, boost, places) && !StepApart(input, boost, places))
+            return choice;
+        const Span y = ItemsInView(input, size.y, itemHeight, room.y, room.Top(), 1, &places.Up);
+        const float low = std::max(y.Low, room.y);
+        if (low > y.High)
             return choice;
         float middle = 0;
-        for (const float at : across)
-            middle += at / static_cast<float>(across.size());
+        for (const float at : places.Across)
+            middle += at / static_cast<float>(places.Across.size());
         float left = room.Center().x - middle * size.x;
         if (size.x >= room.width)
             left = std::clamp(left, room.Right() - size.x, room.x);
         choice.Area.x = std::clamp(left, x.Low, x.High);
+        choice.Area.y = low;
         choice.Fits = true;
         if (spread < 1)
-            choice.Across = std::move(across);
+            choice.Across = std::move(places.Across);
+        for (size_t i = 0; i < input.Items.size(); ++i)
+            if (places.Up[i] != input.Items[i].Anchor.y) {
+                choice.Up = std::move(places.Up);
+                break;
+            }
         return choice;
     }
     return choice;
@@ -413,10 +534,14 @@ SceneLayoutPlan SceneLayoutPlan::Make(const Input& input)
         plan.Picture = picture.Area;
         plan.ItemHeight = picture.ItemHeight;
         plan.ItemX = picture.Across;
+        plan.ItemY = picture.Up;
     }
     if (plan.ItemX.empty())
         for (const Footprint& item : input.Items)
             plan.ItemX.push_back(item.Anchor.x);
+    if (plan.ItemY.empty())
+        for (const Footprint& item : input.Items)
+            plan.ItemY.push_back(item.Anchor.y);
     plan.BankGrowth = isUpright ? std::max(1.f, sizing.Turned / plan.ItemHeight) : 1;
     return plan;
 }

@@ -42,7 +42,7 @@ struct SceneLayoutPlan {
     static constexpr float TrayInset = 12;
     static constexpr float BankInset = 8;
     // Items keep this far from the edges of the picture's room, for their outlines.
-    static constexpr float ItemMargin = 12;
+    static constexpr float ItemMargin = 4;
 
     bool AtBottom = false;
     Rectangle Picture;
@@ -54,6 +54,9 @@ struct SceneLayoutPlan {
     // Where each item stands across the picture, as a share of its width: where the scene has it, or on a screen held
     // upright, drawn in toward the others so that all of them stand in view of a picture that fills the height.
     std::vector<float> ItemX;
+    // And up it, as a share of its height: where the scene has it, or a little apart from an item that drawing in
+    // has brought too close.
+    std::vector<float> ItemY;
     // The picture height by which items are sized (a standard item is a share of it).
     float ItemHeight = 0;
     // How much larger than their full size the pieces may stand in the bank: on a screen held upright, where the

@@ -69,11 +69,18 @@ std::vector<Rectangle> ItemsOf(const SceneLayoutPlan& plan, const SceneLayoutPla
     std::vector<Rectangle> items;
     for (size_t i = 0; i < input.Items.size(); ++i) {
         const SceneLayoutPlan::Footprint& item = input.Items[i];
-        const Vec2 anchor = plan.Picture.PointAt({plan.ItemX.at(i), item.Anchor.y});
+        const Vec2 anchor = plan.Picture.PointAt({plan.ItemX.at(i), plan.ItemY.at(i)});
         items.push_back(Rectangle::FromCorners(anchor + item.Around.Min() * plan.ItemHeight,
                                                anchor + item.Around.Max() * plan.ItemHeight));
     }
     return items;
+}
+
+float SharedArea(const Rectangle& a, const Rectangle& b)
+{
+    const float across = std::max(0.f, std::min(a.Right(), b.Right()) - std::max(a.x, b.x));
+    const float up = std::max(0.f, std::min(a.Top(), b.Top()) - std::max(a.y, b.y));
+    return across * up;
 }
 
 TEST(SceneLayoutPlan, AWideScreenKeepsItsSplitWithThePictureWhole)
@@ -136,14 +143,50 @@ TEST(SceneLayoutPlan, OnATallPhoneThePictureFillsTheHeightWithItsItemsDrawnIn)
     const std::vector<Rectangle> items = ItemsOf(plan, input);
     for (const Rectangle& item : items)
         EXPECT_TRUE(Holds(room, item));
-    // The row at the bottom is drawn in toward its middle, in its order, each item at its own height and clear of
-    // its neighbours.
+    // The two rows at the bottom are drawn in toward the middle, each in its order; where that brings two items too
+    // close, they step apart in height, by a quarter of their own at most.
     EXPECT_GT(plan.ItemX[0], input.Items[0].Anchor.x);
     EXPECT_LT(plan.ItemX[3], input.Items[3].Anchor.x);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_LE(items[i].Right(), items[i + 1].x + 0.1f * items[i + 1].width);
-    for (int i = 0; i < 5; ++i)
-        EXPECT_NEAR(items[i].y, plan.Picture.y + input.Items[i].Anchor.y * plan.Picture.height, 0.5f);
+    EXPECT_LT(plan.ItemX[0], plan.ItemX[2]);
+    EXPECT_LT(plan.ItemX[1], plan.ItemX[3]);
+    for (int i = 0; i < 5; ++i) {
+        const float own = plan.Picture.y + input.Items[i].Anchor.y * plan.Picture.height;
+        EXPECT_NEAR(items[i].y - input.Items[i].Around.y * plan.ItemHeight, own, 0.25f * items[i].height + 0.5f);
+        for (int j = i + 1; j < 5; ++j)
+            EXPECT_LE(SharedArea(items[i], items[j]), 0.1f * items[i].width * items[i].height) << i << " and " << j;
+    }
+}
+
+TEST(SceneLayoutPlan, TwoRowsThatDrawingInBringsTogetherStepApartRatherThanShrink)
+{
+    // Four long vehicles on a road, the outer two on its far lane, and something in the sky.
+    SceneLayoutPlan::Input input;
+    input.Screen = {1080, 1920};
+    const auto vehicle = [](float width, float height) { return Rectangle{-width / 2, -0.02f, width, height}; };
+    input.Items = {{{0.18f, 0.185f}, vehicle(0.375f, 0.25f)},
+                   {{0.42f, 0.05f}, vehicle(0.365f, 0.26f)},
+                   {{0.65f, 0.05f}, vehicle(0.355f, 0.31f)},
+                   {{0.88f, 0.185f}, vehicle(0.346f, 0.27f)},
+                   {{0.87f, 0.86f}, vehicle(0.33f, 0.22f)}};
+    for (const SceneLayoutPlan::Footprint& item : input.Items)
+        input.Pieces.push_back(item.Around.Size());
+    const SceneLayoutPlan plan = SceneLayoutPlan::Make(input);
+    const SceneLayoutPlan turned = SceneLayoutPlan::Make(FiveItems({1920, 1080}));
+    EXPECT_GE(plan.ItemHeight, 0.99f * turned.ItemHeight);
+
+    const std::vector<Rectangle> items = ItemsOf(plan, input);
+    const Rectangle room = Rectangle::FromCorners({0, plan.Tray.Top()}, {1080, 1920});
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(Holds(room, items[i])) << i;
+        for (int j = i + 1; j < 5; ++j) {
+            const float smaller = std::min(items[i].width * items[i].height, items[j].width * items[j].height);
+            EXPECT_LE(SharedArea(items[i], items[j]), 0.1f * smaller) << i << " and " << j;
+        }
+    }
+    // Each row keeps to its line, and the near lane stays below the far one.
+    EXPECT_FLOAT_EQ(plan.ItemY[1], plan.ItemY[2]);
+    EXPECT_FLOAT_EQ(plan.ItemY[0], plan.ItemY[3]);
+    EXPECT_LT(plan.ItemY[1], plan.ItemY[0]);
 }
 
 TEST(SceneLayoutPlan, ItemsThatStandSideBySideGrowNoFurtherThanTouching)
