@@ -41,8 +41,10 @@ CelebrationBalloon& BalloonCelebration::SpawnPiece(Ref<Sprite> hidden, Vec2 spot
 CelebrationBalloon::Ring BalloonCelebration::FitRing(Vec2 center, float radius, float stretch, float direction) const
 {
     const Vec2 size = Size();
+    // Where only part of a wide stage shows, the ring is drawn in across the part that does.
+    const float seenShare = (SeenSpan().y - SeenSpan().x) / size.x;
     if (size.x >= size.y)
-        return {OnStage(center), size.y * radius, stretch, direction};
+        return {OnStage(AcrossSeen(center)), size.y * radius, stretch * seenShare, direction};
     return {OnStage(center), size.x * radius * stretch, 1 / stretch, direction};
 }
 

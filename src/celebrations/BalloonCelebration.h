@@ -29,7 +29,8 @@ protected:
     const std::vector<Ref<CelebrationBalloon>>& Pieces() const { return _pieces; }
     Ref<CelebrationBalloon> RewardPiece() const { return _rewardPiece; }
     // A ring at `center`, in fractions of the stage, with a radius that is a fraction of the stage's height and a width
-    // `stretch` times its height. On a stage held upright it stands the other way, so that it keeps to the stage.
+    // `stretch` times its height. On a stage held upright it stands the other way, so that it keeps to the stage; on
+    // a wide stage of which the screen shows only a part, it is narrowed to that part.
     CelebrationBalloon::Ring FitRing(Vec2 center, float radius, float stretch, float direction) const;
     // `count` values in equal steps from one end of the range to the other.
     static std::vector<float> EvenSteps(Vec2 range, int count);

@@ -128,6 +128,12 @@ protected:
     Rectangle HudRect() const;
     // The part of the stage, up to ScreenTop, that lies on the screen.
     Rectangle Seen() const;
+    // Fractions of the stage's width taken across the part of it that lies on the screen instead, for a game that
+    // plays wherever the child can see; unchanged where the whole width shows, as on a landscape screen.
+    Vec2 AcrossSeen(Vec2 fraction) const;
+    Rectangle AcrossSeen(Rectangle fractions) const;
+    // The left and right edges of the part of the stage that lies on the screen.
+    Vec2 SeenSpan() const;
     Vec2 ClearOfHud(Vec2 at, float radius) const;
     // A loose grid, as fractions of the stage, in an order that keeps successive slots far apart.
     std::vector<Vec2> MakeHoverSlots(int count, bool fromTop, const Rectangle& area = HoverArea) const;

@@ -152,10 +152,36 @@ Rectangle CelebrationGame::Seen() const
 {
     const Node& parent = *GetNode().Parent();
     const auto corners = parent.WorldCorners();
-    const Rectangle screen = Rectangle::FromCorners(FromWorld(corners[0]), FromWorld(corners[2]));
+    Rectangle screen = Rectangle::FromCorners(FromWorld(corners[0]), FromWorld(corners[2]));
     const Rectangle stage = Rectangle::FromCorners({0, 0}, {Size().x, ScreenTop()});
+    // A screen that shows the stage edge to edge shows all of it, whatever the rounding on the way there.
+    const auto snap = [](float edge, float stageEdge) { return std::abs(edge - stageEdge) < 0.5f ? stageEdge : edge; };
+    screen = Rectangle::FromCorners({snap(screen.x, stage.x), snap(screen.y, stage.y)},
+                                    {snap(screen.Right(), stage.Right()), snap(screen.Top(), stage.Top())});
     return Rectangle::FromCorners({std::max(screen.x, stage.x), std::max(screen.y, stage.y)},
                                   {std::min(screen.Right(), stage.Right()), std::min(screen.Top(), stage.Top())});
+}
+
+Vec2 CelebrationGame::SeenSpan() const
+{
+    const Rectangle seen = Seen();
+    return {seen.x, seen.Right()};
+}
+
+Vec2 CelebrationGame::AcrossSeen(Vec2 fraction) const
+{
+    return AcrossSeen(Rectangle{fraction.x, fraction.y, 0, 0}).Min();
+}
+
+Rectangle CelebrationGame::AcrossSeen(Rectangle fractions) const
+{
+    const Rectangle seen = Seen();
+    const float width = Size().x;
+    if (seen.x <= 0 && seen.Right() >= width)
+        return fractions;
+    fractions.x = (seen.x + fractions.x * seen.width) / width;
+    fractions.width *= seen.width / width;
+    return fractions;
 }
 
 Vec2 CelebrationGame::FromWorld(Vec2 world) const

@@ -76,14 +76,15 @@ void UICatchCelebration::OnInit()
 
     const bool falls = PieceModel().FallsDown();
     const int count = _maxPieces + 1;
-    _slots = falls && _move == CatcherMove::Bottom ? CatcherRow(count) : MakeHoverSlots(count, falls);
+    _slots =
+        falls && _move == CatcherMove::Bottom ? CatcherRow(count) : MakeHoverSlots(count, falls, AcrossSeen(HoverArea));
     SpreadByX(_slots, 0);
     StartRoutine(LaunchRoutine());
 }
 
 void UICatchCelebration::BuildCatcher()
 {
-    _catcherTarget = OnStage({0.5f, _returnUp ? _restY : _catcherY});
+    _catcherTarget = OnStage(AcrossSeen(Vec2(0.5f, _returnUp ? _restY : _catcherY)));
     _catcher = MakeImage("Catcher", _catcherSprite, Color::White, _catcherSize, _catcherTarget).GetNode();
     if (!_ropeSprite)
         return;
@@ -98,7 +99,8 @@ void UICatchCelebration::BuildCatcher()
 std::vector<Vec2> UICatchCelebration::CatcherRow(int count) const
 {
     const float margin = 0.3f * _catcherSize.x / Size().x;
-    const Vec2 columns = count == 1 ? Vec2(0.5f) : Vec2(margin, 1 - margin);
+    const Vec2 across = SeenSpan() / Size().x;
+    const Vec2 columns = count == 1 ? Vec2((across.x + across.y) / 2) : Vec2(across.x + margin, across.y - margin);
     std::vector<Vec2> row;
     for (const float x : EvenSteps(columns, count))
         row.emplace_back(x, _catcherY + CatchOffset().y / Size().y);
@@ -131,7 +133,7 @@ CelebrationBalloon& UICatchCelebration::Spawn(Ref<Sprite> hidden, float speedSca
         piece.CircleAtCeiling(Size().y * _circleEdge, ring, _circleSpeed * Random::Range(0.85f, 1.15f));
     }
     const float width = piece.GetNode().Size().x;
-    const Vec2 range{width, Size().x - width};
+    const Vec2 range = SeenSpan() + Vec2(width, -width);
     if (_move == CatcherMove::Bottom)
         piece.FallAgain(range);
     if (_hopAlongBottom)
@@ -151,7 +153,8 @@ Routine UICatchCelebration::HintRoutine(bool swaysCatcher)
         // A piece launched meanwhile brings the catcher to the front, where it would cover the hand.
         BringToFront(*hand);
         if (swaysCatcher)
-            SetTarget(OnStage({0.5f + 0.22f * std::sin(1.7f * time), 0.45f + 0.14f * std::sin(3.4f * time)}));
+            SetTarget(
+                OnStage(AcrossSeen(Vec2(0.5f + 0.22f * std::sin(1.7f * time), 0.45f + 0.14f * std::sin(3.4f * time)))));
         co_await NextFrame();
     }
     HideTapHint();
@@ -191,7 +194,10 @@ void UICatchCelebration::OnApplicationFocus(bool focused)
 
 void UICatchCelebration::SetTarget(Vec2 point)
 {
-    _catcherTarget = Rectangle::FromCorners(_catcherSize / 2.f, Size() - _catcherSize / 2.f).Nearest(point);
+    const Vec2 across = SeenSpan();
+    const Vec2 half = _catcherSize / 2.f;
+    _catcherTarget =
+        Rectangle::FromCorners({across.x + half.x, half.y}, {across.y - half.x, Size().y - half.y}).Nearest(point);
     if (_move == CatcherMove::Bottom)
         _catcherTarget.y = Size().y * _catcherY;
 }

@@ -206,6 +206,41 @@ TEST_F(Catch, TheRewardPieceCannotBeCaughtWhileAnotherIsLeft)
     EXPECT_TRUE(IsRevealing());
 }
 
+TEST_F(Catch, HeldUprightEachGamePlaysLargeWithItsCatcherAndRestingPiecesOnTheScreen)
+{
+    Headless().SetSize(270, 585);
+    const auto onScreen = [](const Node& node) {
+        const auto corners = node.WorldCorners();
+        return Rectangle::FromCorners(corners[0], corners[2]);
+    };
+    for (const std::string name : {"Animals_FruitBasket", "Animals_ButterflyNet", "Animals_CrabScoop",
+                                   "Animals_FireflyJar", "Animals_Snowballs"}) {
+        SCOPED_TRACE(name);
+        Open(name);
+        const Rectangle screen = onScreen(Sight::Gui());
+        EXPECT_GT(onScreen(StageNode()).height, 0.45f * screen.height);
+        // Dragged to either end of the stage, the catcher stops where the screen does.
+        for (const float x : {5.f, 1915.f}) {
+            DragTo({x, 540});
+            const Rectangle catcher = onScreen(Catcher());
+            EXPECT_GE(catcher.x, screen.x - 0.5f) << x;
+            EXPECT_LE(catcher.Right(), screen.Right() + 0.5f) << x;
+            EXPECT_LT(std::min(catcher.x - screen.x, screen.Right() - catcher.Right()), 0.1f * screen.width) << x;
+            ReleaseAt({x, 540});
+        }
+        Wait(12s);
+        int resting = 0;
+        for (const CelebrationBalloon* piece : Pieces())
+            if (piece->IsHovering()) {
+                ++resting;
+                const Vec2 at = piece->GetNode().WorldCenter();
+                EXPECT_TRUE(screen.Contains(at)) << at.x << ", " << at.y;
+            }
+        EXPECT_GT(resting, 2);
+        Relaunch();
+    }
+}
+
 TEST_F(Catch, TheNetHangsFromAboveTheScreenAndGoesBackUp)
 {
     Open("Animals_CrabScoop");
