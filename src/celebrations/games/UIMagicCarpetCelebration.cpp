@@ -47,7 +47,7 @@ void UIMagicCarpetCelebration::OnStart()
     Require(_lanternCircle > 0, "_lanternCircle", "more than 0");
 
     MakeBackdrop("Night");
-    _carpetAt = _target = OnStage(_carpetStart);
+    _carpetAt = _target = OnStage(AcrossSeen(_carpetStart));
     _carpet =
         MakeImage("Carpet", _carpetSprite, Color::White, _carpetSprite->SizeForWidth(_carpetSize), _carpetAt).GetNode();
     for (int i = 0; i < _lanternsAtOnce; ++i)
@@ -56,9 +56,11 @@ void UIMagicCarpetCelebration::OnStart()
     SetHint(_hintAnchor, true);
 }
 
+// Held upright, the sky is the part of it that the screen shows.
 Rectangle UIMagicCarpetCelebration::AreaOnStage(const Rectangle& area) const
 {
-    return Rectangle::FromCorners(OnStage(area.Min()), OnStage(area.Max()));
+    const Rectangle seen = AcrossSeen(area);
+    return Rectangle::FromCorners(OnStage(seen.Min()), OnStage(seen.Max()));
 }
 
 float UIMagicCarpetCelebration::ClearanceAt(Vec2 at) const
