@@ -70,7 +70,7 @@ void UICraterHideCelebration::OnStart()
 void UICraterHideCelebration::DigCrater(Vec2 spot)
 {
     Crater& crater = _craters.emplace_back();
-    crater.At = ClearOfHud(OnStage(spot), _craterSize * 0.3f);
+    crater.At = ClearOfHud(OnStage(AcrossSeen(spot)), _craterSize * 0.3f);
     Place(_craterSprite, Color::White, Vec2(_craterSize), crater.At, true);
 
     crater.Window = MakeAnchor(crater.At - Vec2(0, CraterHeight() * _maskDepth));
