@@ -67,7 +67,7 @@ void UIMoonJumpCelebration::OnStart()
 void UIMoonJumpCelebration::LayPads()
 {
     for (const Vec2& spot : _spots)
-        _pads.push_back({nullptr, ClearOfHud(OnStage(spot), 0.45f * _padSize)});
+        _pads.push_back({nullptr, ClearOfHud(OnStage(AcrossSeen(spot)), 0.45f * _padSize)});
     std::vector<Pad*> farToNear;
     for (Pad& pad : _pads)
         farToNear.push_back(&pad);
