@@ -25,7 +25,8 @@ private:
     void OnPress(Vec2 at) override { MoveLens(at); }
     void OnMove(Vec2 at) override { MoveLens(at); }
 
-    Vec2 InArea(Vec2 fraction) const { return OnStage(_area.PointAt(fraction)); }
+    // Held upright, the beach is the part of it that the screen shows.
+    Vec2 InArea(Vec2 fraction) const { return OnStage(AcrossSeen(_area).PointAt(fraction)); }
     void HideThings();
     void MoveLens(Vec2 at);
     void Lurk(Thing& thing, float dt);
