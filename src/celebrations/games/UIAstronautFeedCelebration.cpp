@@ -76,14 +76,14 @@ void UIAstronautFeedCelebration::OnStart()
 void UIAstronautFeedCelebration::PlaceAstronaut()
 {
     const int pick = Random::Index(_astronautSprites.size());
-    _astronautBase = OnStage(_astronautAt);
+    _astronautBase = OnStage(AcrossSeen(_astronautAt));
     _astronaut = Place(_astronautSprites[pick], Color::White, Vec2(_astronautSize), _astronautBase, true);
     _mouth = _mouthOffsets.empty() ? _mouthOffset : _mouthOffsets[pick];
 }
 
 void UIAstronautFeedCelebration::ScatterTubes()
 {
-    for (const Vec2& slot : MakeHoverSlots(_tubeCount, true, _area)) {
+    for (const Vec2& slot : MakeHoverSlots(_tubeCount, true, AcrossSeen(_area))) {
         const Vec2 at = ClearOfHud(OnStage(slot), _tubeSize / 2);
         const Color color = _tubePalette[_tubes.size() % _tubePalette.size()];
         _tubes.push_back({Place(_tubeSprite, color, Vec2(_tubeSize), at), at, at, Random::Range(0, 6)});
@@ -101,10 +101,12 @@ void UIAstronautFeedCelebration::OnRelease(Vec2)
 {
     if (!_held)
         return;
+    // Held upright, the station is the part of it that the screen shows.
     const float half = _tubeSize / 2;
-    const Vec2 corner = OnStage(_area.Min());
+    const Vec2 corner = OnStage(AcrossSeen(_area).Min());
+    const Vec2 seen = SeenSpan();
     const Rectangle home =
-        Rectangle::FromCorners({std::max(corner.x, half), corner.y}, {Size().x - half, Size().y * _area.Top()});
+        Rectangle::FromCorners({std::max(corner.x, seen.x + half), corner.y}, {seen.y - half, Size().y * _area.Top()});
     _held->Base = ClearOfHud(home.Nearest(_held->Position), half);
     _held = nullptr;
 }
