@@ -12,6 +12,8 @@ public:
     void Post(const PlatformEvent& event) { _events.push_back(event); }
     void AddTime(double seconds) { _seconds += seconds; }
     void SetScreen(int width, int height, const Rectangle& safeArea);
+    // A page that steps the game faster than it shows it draws only now and then.
+    void SetWantsPicture(bool wants) { _wantsPicture = wants; }
     // The next interleaved stereo frames, valid until the next call.
     std::span<const float> RenderAudio(int frames);
 
@@ -21,6 +23,7 @@ public:
     int Width() const override { return _width; }
     int Height() const override { return _height; }
     Rectangle SafeArea() const override { return _safeArea; }
+    bool WantsPicture() const override { return _wantsPicture; }
     int UseGraphics() override { return _context; }
     // The browser shows what was drawn when the frame returns to it.
     void Present() override {}
@@ -38,6 +41,7 @@ private:
     int _width = 0;
     int _height = 0;
     Rectangle _safeArea{};
+    bool _wantsPicture = true;
     int _context = NumberNewContext();
     std::shared_ptr<Mixer> _mixer;
     std::vector<float> _samples;

@@ -4,8 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/web/TreeDescription.h"
-#include "engine/platform/web/WebLateFiles.h"
-#include "engine/platform/web/WebPlatform.h"
+#include "engine/platform/web/WebRun.h"
 
 #include <emscripten/bind.h>
 
@@ -22,42 +21,6 @@ void WriteToConsole(LogLevel level, std::string_view text)
     val::global("console").call<void>(method, std::string(text));
 }
 
-// One run of the game, as the page's scripts see it.
-class Run {
-public:
-    void SetScreen(int width, int height, float safeLeft, float safeBottom, float safeRight, float safeTop)
-    {
-        _platform->SetScreen(width, height, Rectangle::FromCorners({safeLeft, safeBottom}, {safeRight, safeTop}));
-    }
-
-    bool Start(const std::string& contentFolder)
-    {
-        CallLogged([&] {
-            Resources::SetLateFiles(std::make_shared<WebLateFiles>());
-            _engine = startGame(_platform, contentFolder);
-        });
-        return _engine != nullptr;
-    }
-
-    void Post(EventKind kind, int id, float x, float y) { _platform->Post({kind, id, {x, y}}); }
-
-    void RunFrame(double seconds)
-    {
-        _platform->AddTime(seconds);
-        CallLogged([this] { _engine->RunFrame(); });
-    }
-
-    val RenderAudio(int frames)
-    {
-        const std::span<const float> samples = _platform->RenderAudio(frames);
-        return val(emscripten::typed_memory_view(samples.size(), samples.data()));
-    }
-
-private:
-    std::shared_ptr<WebPlatform> _platform = std::make_shared<WebPlatform>();
-    std::unique_ptr<Engine> _engine;
-};
-
 } // namespace
 
 void WebProgram::SetStarter(Starter starter)
@@ -66,15 +29,20 @@ void WebProgram::SetStarter(Starter starter)
     Log::SetSink(WriteToConsole);
 }
 
+std::unique_ptr<Engine> WebProgram::StartGame(std::shared_ptr<Platform> platform, const std::string& contentFolder)
+{
+    return startGame(std::move(platform), contentFolder);
+}
+
 EMSCRIPTEN_BINDINGS(WebProgram)
 {
-    emscripten::class_<Run>("Run")
+    emscripten::class_<WebRun>("Run")
         .constructor()
-        .function("setScreen", &Run::SetScreen)
-        .function("start", &Run::Start)
-        .function("post", &Run::Post)
-        .function("runFrame", &Run::RunFrame)
-        .function("renderAudio", &Run::RenderAudio);
+        .function("setScreen", &WebRun::SetScreen)
+        .function("start", &WebRun::Start)
+        .function("post", &WebRun::Post)
+        .function("runFrame", &WebRun::RunFrame)
+        .function("renderAudio", &WebRun::RenderAudio);
 
     emscripten::enum_<EventKind>("EventKind")
         .value("PointerDown", EventKind::PointerDown)

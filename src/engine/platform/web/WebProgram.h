@@ -11,4 +11,6 @@ public:
     using Starter = std::function<std::unique_ptr<Engine>(std::shared_ptr<Platform>, const std::string& contentFolder)>;
 
     static void SetStarter(Starter starter);
+    // What `main` said.
+    static std::unique_ptr<Engine> StartGame(std::shared_ptr<Platform> platform, const std::string& contentFolder);
 };

@@ -8,7 +8,7 @@ import createProgram from './little-scenes.js';
 import { PreferenceStore } from './PreferenceStore.js';
 import { Stage } from './Stage.js';
 
-const contentFolder = '/content';
+export const contentFolder = '/content';
 
 // `listing` has the length in bytes of each large file, and of each file of the content that comes later.
 // `responses` has the answers for the large files, which the page asked for at once, and `stop` aborts those.
@@ -21,30 +21,39 @@ export async function play(cover, listing, responses, stop) {
 
   let problem = 'download';
   try {
-    const files = downloadAll(listing.sizes, responses, stop, (share) => cover.showProgress(share));
-    let program;
-    const lateFiles = new LateFiles(listing.later, new URL('content/', import.meta.url), (path, bytes) => {
-      const file = `${contentFolder}/${path}`;
-      program.FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
-      program.FS.writeFile(file, bytes, { canOwn: true });
+    const { program, lateFiles } = await load(listing, responses, stop, {
+      onProgress: (share) => cover.showProgress(share),
+      onStarting: () => (problem = 'start'),
     });
-    const host = { crypto, deflate, lateFiles, preferences: new PreferenceStore(), language: navigator.language ?? '' };
-    // The program is compiled while the content still comes.
-    const compile = (wasmBinary) => createProgram({ host, wasmBinary }).catch((error) => {
-      problem = 'start';
-      throw error;
-    });
-    const starting = files.get('little-scenes.wasm').then(compile);
-    starting.catch(() => {});
-    const pack = await files.get('content.pack');
-    program = await starting;
-    problem = 'start';
-    unpack(pack, program.FS, contentFolder);
-
     const game = new Game(program, contentFolder, stage, cover, () => lateFiles.openBackground());
     window.describeGame = () => game.describe();
   } catch (error) {
     console.error(error);
     cover.showProblem(problem);
   }
+}
+
+// The program, with the menu's content unpacked among its files and the later files on their way there.
+// `onStarting` is told when what fails is no longer the download; `host` has more for the program to call.
+export async function load(listing, responses, stop, { onProgress = () => {}, onStarting = () => {}, host = {} }) {
+  const files = downloadAll(listing.sizes, responses, stop, onProgress);
+  let program;
+  const lateFiles = new LateFiles(listing.later, new URL('content/', import.meta.url), (path, bytes) => {
+    const file = `${contentFolder}/${path}`;
+    program.FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
+    program.FS.writeFile(file, bytes, { canOwn: true });
+  });
+  Object.assign(host, { crypto, deflate, lateFiles, preferences: new PreferenceStore(), language: navigator.language ?? '' });
+  // The program is compiled while the content still comes.
+  const compile = (wasmBinary) => createProgram({ host, wasmBinary }).catch((error) => {
+    onStarting();
+    throw error;
+  });
+  const starting = files.get('little-scenes.wasm').then(compile);
+  starting.catch(() => {});
+  const pack = await files.get('content.pack');
+  program = await starting;
+  onStarting();
+  unpack(pack, program.FS, contentFolder);
+  return { program, lateFiles };
 }
