@@ -72,12 +72,7 @@ bool PlayGame(const RunOptions& options, const std::string& screen)
     CallLogged(
         [&] { screen.empty() ? playthrough.PlayWholeGame() : playthrough.PlayScreen(ScreenName::Find(screen)); });
 
-    const Playthrough::Score score = playthrough.Tally();
-    fmt::print(R"({{"scenesWon":{},"itemsEarned":{},"items":{},"zonesOpened":{},"zones":{},"celebrationClasses":{},)"
-               R"("warnings":{}}})"
-               "\n",
-               score.ScenesWon, score.ItemsEarned, score.Items, score.ZonesOpened, score.Zones,
-               score.CelebrationClasses, warnings.Value());
+    fmt::print("{}\n", playthrough.Tally().ToJson(warnings.Value()));
     return warnings.Value() == 0;
 }
 

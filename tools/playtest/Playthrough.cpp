@@ -108,3 +108,10 @@ Playthrough::Score Playthrough::Tally() const
         AddProgress(*category, score);
     return score;
 }
+
+std::string Playthrough::Score::ToJson(int warnings) const
+{
+    return fmt::format(R"({{"scenesWon":{},"itemsEarned":{},"items":{},"zonesOpened":{},"zones":{},)"
+                       R"("celebrationClasses":{},"warnings":{}}})",
+                       ScenesWon, ItemsEarned, Items, ZonesOpened, Zones, CelebrationClasses, warnings);
+}

@@ -4,6 +4,7 @@
 #include "playtest/ScreenName.h"
 
 #include <set>
+#include <string>
 
 // Has the bot play, and keeps the score.
 class Playthrough {
@@ -16,6 +17,9 @@ public:
         int ZonesOpened = 0;
         int Zones = 0;
         int CelebrationClasses = 0;
+
+        // One line, with the warnings that were logged.
+        std::string ToJson(int warnings) const;
     };
 
     explicit Playthrough(Driver& driver) : _driver(driver), _bot(driver) {}
