@@ -16,7 +16,7 @@ target_link_libraries(little-scenes PRIVATE game)
 
 # The bot and its harness are a library, which the play tests share with the playtest program.
 glob_sources(sources tools/playtest)
-list(FILTER sources EXCLUDE REGEX "/Main.cpp$|/playtest/bench/")
+list(FILTER sources EXCLUDE REGEX "/Main.cpp$|/playtest/(bench|web)/")
 add_library(harness STATIC ${sources})
 target_include_directories(harness PUBLIC tools)
 target_link_libraries(harness PUBLIC game)

@@ -1,4 +1,5 @@
-// Gathers the static files of the browser version: node tools/web/site.mjs BUILD_FOLDER OUT_FOLDER
+// Gathers the static files of the browser version: node tools/web/site.mjs BUILD_FOLDER OUT_FOLDER [PAGE_FOLDER]
+// The scripts of PAGE_FOLDER join the page's, and its index.html takes the place of the page's own.
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -37,7 +38,7 @@ function pack(files) {
 }
 
 const scripts = () => [
-  ...filesIn(page).filter(([name]) => name.endsWith('.js')),
+  ...pages.flatMap((folder) => filesIn(folder).filter(([name]) => name.endsWith('.js'))),
   ...scriptLibraries.flatMap(({ name, from, files }) =>
     files.map((file) => [`vendor/${name}/${path.basename(file)}`, read(inProject('node_modules'), from, file)])),
 ];
@@ -82,7 +83,8 @@ function writeAll(folder, files) {
   }
 }
 
-const [build, out] = process.argv.slice(2);
+const [build, out, ownPage] = process.argv.slice(2);
+const pages = [page, ownPage].filter(Boolean);
 const game = gameFiles(build);
 // The folder is named after what it holds, so that no cache can mix two versions.
 const folder = `game-${createHash('sha256').update(pack([...game])).digest('hex').slice(0, 12)}`;
@@ -94,7 +96,7 @@ const listing = { sizes: Object.fromEntries(largeFiles.map((name) => [name, game
 // The scripts are asked for at once, rather than each after the one that imports it.
 const preloads = [...scripts().map(([name]) => name), 'little-scenes.js']
   .map((name) => `<link rel="modulepreload" href="./${folder}/${name}">`).join('\n');
-const index = String(read(page, 'index.html')).replaceAll('{{folder}}', folder).replace('{{preloads}}', preloads)
+const index = String(read(pages.at(-1), 'index.html')).replaceAll('{{folder}}', folder).replace('{{preloads}}', preloads)
   .replace('{{listing}}', JSON.stringify(listing));
 
 fs.rmSync(out, { recursive: true, force: true });
