@@ -1,5 +1,5 @@
 # A thin front for the CMake presets. Every command first installs what it needs and is missing.
-.PHONY: build run test test-sanitized test-threads test-window web run-web test-web bench bench-web shots format check-format clean
+.PHONY: build run test test-sanitized test-threads test-window web run-web web-bot test-web play-web bench bench-web shots format check-format clean
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
@@ -41,8 +41,15 @@ web: setup-web
 run-web: web
 	node tools/web/serve.mjs build/web
 
-test-web: web setup-browser
+# The bot plays in Chromium on a page of its own, in build/web-bot.
+web-bot: setup-web
+	$(call compile,web-bot)
+
+test-web: web web-bot setup-browser
 	node --test tests/web/*.test.mjs
+
+play-web: web-bot setup-browser
+	node tests/web/playthrough.mjs
 
 bench: build
 	build/release/playtest bench

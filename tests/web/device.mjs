@@ -11,9 +11,9 @@ export const preferencesKey = 'little-scenes.preferences';
 // Only a failing test waits this long.
 const patienceMs = 120_000;
 // Small, because without a GPU every pixel costs time.
-const smallPhone = { viewport: { width: 400, height: 225 }, deviceScaleFactor: 1, locale: 'en-US' };
+export const smallPhone = { viewport: { width: 400, height: 225 }, deviceScaleFactor: 1, locale: 'en-US' };
 
-const launchBrowser = () => chromium.launch({
+export const launchBrowser = () => chromium.launch({
   executablePath: process.env.CHROMIUM ?? String(execSync('command -v chromium')).trim(),
   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=document-user-activation-required'],
 });
@@ -44,14 +44,19 @@ export class Device {
     context.setDefaultTimeout(patienceMs);
     device.page = await context.newPage();
     device.devTools = await context.newCDPSession(device.page);
-    device.page.on('pageerror', (error) => device.errors.push(String(error.stack)));
-    device.page.on('console', (message) => {
-      // Chromium reports the misuse of WebGL as a mere warning.
-      if (device.arrangedErrors.some((pattern) => pattern.test(message.text()))) return;
-      if (message.type() === 'error' || /INVALID_/.test(message.text())) device.errors.push(message.text());
-      else if (message.type() === 'warning') device.warnings.push(message.text());
-    });
+    device.listen();
     return device;
+  }
+
+  // Keeps the page's errors and warnings.
+  listen() {
+    this.page.on('pageerror', (error) => this.errors.push(String(error.stack)));
+    this.page.on('console', (message) => {
+      // Chromium reports the misuse of WebGL as a mere warning.
+      if (this.arrangedErrors.some((pattern) => pattern.test(message.text()))) return;
+      if (message.type() === 'error' || /INVALID_/.test(message.text())) this.errors.push(message.text());
+      else if (message.type() === 'warning') this.warnings.push(message.text());
+    });
   }
 
   async open() {
