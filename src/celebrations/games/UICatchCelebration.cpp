@@ -196,8 +196,9 @@ void UICatchCelebration::SetTarget(Vec2 point)
 {
     const Vec2 across = SeenSpan();
     const Vec2 half = _catcherSize / 2.f;
+    const float left = across.x + half.x;
     _catcherTarget =
-        Rectangle::FromCorners({across.x + half.x, half.y}, {across.y - half.x, Size().y - half.y}).Nearest(point);
+        Rectangle::FromCorners({left, half.y}, {std::max(left, across.y - half.x), Size().y - half.y}).Nearest(point);
     if (_move == CatcherMove::Bottom)
         _catcherTarget.y = Size().y * _catcherY;
 }
