@@ -10,8 +10,8 @@ import { Device, launchBrowser, smallPhone } from './device.mjs';
 
 export const botSite = inProject('build/web-bot');
 
-// The score, once the page has played WHAT, and the errors and warnings that it met. A null score: the game did not
-// start.
+// The score, once the page has played WHAT, and the errors and warnings that it met. The score is null when the game
+// did not start, or when the bot was stopped.
 export async function playInBrowser(what = '', viewport = smallPhone.viewport) {
   const browser = await launchBrowser();
   const server = await serve(botSite, 0, '127.0.0.1');
@@ -22,10 +22,12 @@ export async function playInBrowser(what = '', viewport = smallPhone.viewport) {
     device.listen();
     const startedAt = Date.now();
     await device.page.goto(`http://127.0.0.1:${server.address().port}/?play=${encodeURIComponent(what)}`);
-    const score = await device.page.evaluate(() => window.playthrough);
+    // An exception that escapes the program stops the bot for good.
+    const stopped = new Promise((resolve) => device.page.on('pageerror', () => resolve(null)));
+    const score = await Promise.race([device.page.evaluate(() => window.playthrough), stopped]);
     const seconds = (Date.now() - startedAt) / 1000;
     const { errors, warnings } = device;
-    if (!score) return { score, errors: [...errors, 'The game did not start'], warnings };
+    if (!score) return { score, errors: [...errors, 'The bot did not finish'], warnings };
     return { score: { ...score, seconds, framesPerSecond: Math.round(score.frames / seconds) }, errors, warnings };
   } finally {
     await browser.close();

@@ -9,10 +9,10 @@ export async function play(listing, responses, stop) {
   const stage = new Stage(document.getElementById('stage'), document.getElementById('safe-area'));
   if (!stage.openCanvas()) throw new Error('The browser offers no WebGL 2');
   let run;
+  let fingers;
   let isShown = false;
-  const fingers = new Fingers(stage);
   const bot = {
-    dispatch: (kind, id, x, y) => fingers.dispatch(program, kind, id, x, y),
+    dispatch: (kind, id, x, y) => fingers.dispatch(kind, id, x, y),
     // The frame before it has been drawn.
     async nextFrame() {
       await new Promise(requestAnimationFrame);
@@ -24,6 +24,7 @@ export async function play(listing, responses, stop) {
   const { program, lateFiles } = await load(listing, responses, stop, { host: { bot } });
 
   const { GL, Run } = program;
+  fingers = new Fingers(program, stage);
   GL.makeContextCurrent(GL.registerContext(stage.gl, { majorVersion: 2, enableExtensionsByDefault: false }));
   run = new Run();
   run.setScreen(...stage.fit());
@@ -41,26 +42,32 @@ export async function play(listing, responses, stop) {
 
 // Turns the bot's presses, in the canvas's pixels from the bottom left, into the browser's pointer events.
 class Fingers {
+  #program;
   #stage;
+  #types;
   // Where each finger went down, which gets the rest of its events, as a touch's do.
   #targets = new Map();
 
-  constructor(stage) {
+  constructor(program, stage) {
+    const { EventKind } = program;
+    this.#program = program;
     this.#stage = stage;
-  }
-
-  dispatch({ EventKind, backKey }, kind, id, x, y) {
-    if (kind === EventKind.KeyDown || kind === EventKind.KeyUp) {
-      if (id !== backKey) throw new Error(`The bot pressed the key ${id}, which it has no way to`);
-      const type = kind === EventKind.KeyDown ? 'keydown' : 'keyup';
-      return document.body.dispatchEvent(new KeyboardEvent(type, { key: 'Escape', bubbles: true, cancelable: true }));
-    }
-    const type = new Map([
+    this.#types = new Map([
       [EventKind.PointerDown, 'pointerdown'],
       [EventKind.PointerMove, 'pointermove'],
       [EventKind.PointerUp, 'pointerup'],
       [EventKind.PointerLost, 'pointercancel'],
-    ]).get(kind);
+      [EventKind.KeyDown, 'keydown'],
+      [EventKind.KeyUp, 'keyup'],
+    ]);
+  }
+
+  dispatch(kind, id, x, y) {
+    const type = this.#types.get(kind);
+    if (type === 'keydown' || type === 'keyup') {
+      if (id !== this.#program.backKey) throw new Error(`The bot pressed the key ${id}, which it has no way to`);
+      return document.body.dispatchEvent(new KeyboardEvent(type, { key: 'Escape', bubbles: true, cancelable: true }));
+    }
     if (!type) throw new Error(`The bot sent an event of the kind ${kind.value}, which it has no way to`);
     const box = this.#stage.element.getBoundingClientRect();
     const { width, height } = this.#stage.gl.canvas;
