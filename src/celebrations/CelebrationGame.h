@@ -132,8 +132,9 @@ protected:
     // plays wherever the child can see; unchanged where the whole width shows, as on a landscape screen.
     Vec2 AcrossSeen(Vec2 fraction) const;
     Rectangle AcrossSeen(Rectangle fractions) const;
-    // The left and right edges of the part of the stage that lies on the screen.
-    Vec2 SeenSpan() const;
+    // The left and right edges of the part of the stage that lies on the screen, each drawn in by `inset`: where
+    // something as wide as twice that may go. Where the part is narrower, its middle.
+    Vec2 SeenSpan(float inset = 0) const;
     Vec2 ClearOfHud(Vec2 at, float radius) const;
     // A loose grid, as fractions of the stage, in an order that keeps successive slots far apart.
     std::vector<Vec2> MakeHoverSlots(int count, bool fromTop, const Rectangle& area = HoverArea) const;

@@ -162,10 +162,12 @@ Rectangle CelebrationGame::Seen() const
                                   {std::min(screen.Right(), stage.Right()), std::min(screen.Top(), stage.Top())});
 }
 
-Vec2 CelebrationGame::SeenSpan() const
+Vec2 CelebrationGame::SeenSpan(float inset) const
 {
     const Rectangle seen = Seen();
-    return {seen.x, seen.Right()};
+    if (seen.width < 2 * inset)
+        return Vec2(seen.Center().x);
+    return {seen.x + inset, seen.Right() - inset};
 }
 
 Vec2 CelebrationGame::AcrossSeen(Vec2 fraction) const

@@ -18,6 +18,7 @@ using testing::ElementsAre;
 // The least game that there can be. Only presses on the right half of its stage are hits.
 class Probe final : public MagicCelebration {
 public:
+    using MagicCelebration::AcrossSeen, MagicCelebration::SeenSpan;
     using MagicCelebration::ClaimReward, MagicCelebration::ClearOfHud, MagicCelebration::Finish;
     using MagicCelebration::HudRect, MagicCelebration::LaunchSpecial, MagicCelebration::MakeHoverSlots;
     using MagicCelebration::ScreenTop, MagicCelebration::ToWorld;
@@ -149,6 +150,36 @@ TEST_F(CelebrationBases, HeldUprightTheCardGrowsToThePlayAndKeepsOffTheButtons)
     // Nothing is moved off the buttons to a part of the stage that is not seen.
     const Rectangle over = probe.HudRect();
     EXPECT_GT(probe.ClearOfHud({over.x + 60, over.Center().y}, 50).y, over.Top());
+}
+
+TEST_F(CelebrationBases, WhatSpreadsAcrossTheStageSpreadsAcrossThePartOnTheScreen)
+{
+    for (const bool isUpright : {false, true}) {
+        SCOPED_TRACE(isUpright ? "upright" : "landscape");
+        Headless().SetSize(isUpright ? 270 : 480, isUpright ? 480 : 270);
+        Step();
+        Probe& probe = Start(Make(R"("Background": "cards/farm", "_playSpan": [0.25, 0.75])"));
+        const Vec2 seen = isUpright ? Vec2(480, 1440) : Vec2(0, 1920);
+        EXPECT_LT(Distance(probe.SeenSpan(), seen), 0.1f);
+        EXPECT_LT(Distance(probe.SeenSpan(100), seen + Vec2(100, -100)), 0.1f);
+        // Something wider than the part on the screen keeps to its middle.
+        EXPECT_LT(Distance(probe.SeenSpan(1000), Vec2(960)), 0.1f);
+
+        const Rectangle area{0.1f, 0.2f, 0.8f, 0.6f};
+        if (isUpright) {
+            const Rectangle across = probe.AcrossSeen(area);
+            EXPECT_NEAR(across.x, 0.3f, 1e-4f);
+            EXPECT_NEAR(across.width, 0.4f, 1e-4f);
+            EXPECT_EQ(across.y, area.y);
+            EXPECT_EQ(across.height, area.height);
+        } else {
+            // Where the whole width shows, nothing moves by so much as a rounding.
+            EXPECT_EQ(probe.AcrossSeen(area), area);
+            EXPECT_EQ(probe.SeenSpan(100), Vec2(100, 1820));
+        }
+        probe.GetNode().Destroy();
+        Step();
+    }
 }
 
 TEST_F(CelebrationBases, WithoutAPictureOfItsOwnAGameCoversTheScreenWithTheScenesPictureBlurred)

@@ -104,9 +104,9 @@ void UIAstronautFeedCelebration::OnRelease(Vec2)
     // Held upright, the station is the part of it that the screen shows.
     const float half = _tubeSize / 2;
     const Vec2 corner = OnStage(AcrossSeen(_area).Min());
-    const Vec2 seen = SeenSpan();
+    const Vec2 seen = SeenSpan(half);
     const Rectangle home =
-        Rectangle::FromCorners({std::max(corner.x, seen.x + half), corner.y}, {seen.y - half, Size().y * _area.Top()});
+        Rectangle::FromCorners({std::max(corner.x, seen.x), corner.y}, {seen.y, Size().y * _area.Top()});
     _held->Base = ClearOfHud(home.Nearest(_held->Position), half);
     _held = nullptr;
 }

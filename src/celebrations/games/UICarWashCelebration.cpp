@@ -63,8 +63,8 @@ void UICarWashCelebration::OnInit()
     _carImage = MakeImage("Car", nullptr, Color::White, {}, {});
     Car().Add<Mask>();
     // Held upright, the tool waits at the edge of what the screen shows, if its place lies beyond.
-    const Vec2 seen = SeenSpan() + Vec2(_toolSize / 2, -_toolSize / 2);
-    _toolRest = {Clamp(Size().x * _toolX, seen.x, std::max(seen.x, seen.y)), _toolBottom + _toolSize / 2};
+    const Vec2 seen = SeenSpan(_toolSize / 2);
+    _toolRest = {Clamp(Size().x * _toolX, seen.x, seen.y), _toolBottom + _toolSize / 2};
     _tool = MakeImage("Tool", _toolSprite, Color::White, Vec2(_toolSize), _toolRest).GetNode();
     StartRoutine(PlayRoutine());
 }

@@ -133,7 +133,7 @@ CelebrationBalloon& UICatchCelebration::Spawn(Ref<Sprite> hidden, float speedSca
         piece.CircleAtCeiling(Size().y * _circleEdge, ring, _circleSpeed * Random::Range(0.85f, 1.15f));
     }
     const float width = piece.GetNode().Size().x;
-    const Vec2 range = SeenSpan() + Vec2(width, -width);
+    const Vec2 range = SeenSpan(width);
     if (_move == CatcherMove::Bottom)
         piece.FallAgain(range);
     if (_hopAlongBottom)
@@ -194,11 +194,9 @@ void UICatchCelebration::OnApplicationFocus(bool focused)
 
 void UICatchCelebration::SetTarget(Vec2 point)
 {
-    const Vec2 across = SeenSpan();
     const Vec2 half = _catcherSize / 2.f;
-    const float left = across.x + half.x;
-    _catcherTarget =
-        Rectangle::FromCorners({left, half.y}, {std::max(left, across.y - half.x), Size().y - half.y}).Nearest(point);
+    const Vec2 across = SeenSpan(half.x);
+    _catcherTarget = Rectangle::FromCorners({across.x, half.y}, {across.y, Size().y - half.y}).Nearest(point);
     if (_move == CatcherMove::Bottom)
         _catcherTarget.y = Size().y * _catcherY;
 }
