@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/DrawingLayer.h"
+#include "playtest/LayoutFigures.h"
 #include "support/Play.h"
 #include "support/ShippedTemplates.h"
 
@@ -114,5 +115,21 @@ TEST_P(EveryCelebration, LeavesNothingBehindWhenItIsLeftAtAnyMoment)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryCelebration, testing::ValuesIn(ShippedTemplates("Celebrations")), NameOfCase);
+
+// Each measurement is a run of the game of its own.
+class EveryCelebrationLaidOut : public testing::TestWithParam<std::string> {};
+
+TEST_P(EveryCelebrationLaidOut, HeldUprightKeepsWhatIsTouchedOnTheScreenAndOffTheButtons)
+{
+    // A tall phone, and a screen only just taller than wide.
+    for (const auto& [width, height] : {std::pair(390, 844), std::pair(1000, 1100)}) {
+        const ScreenName screen{ScreenName::Kind::Celebration, "celebration/" + GetParam()};
+        const LayoutFigures figures = LayoutFigures::Measure({.Width = width, .Height = height}, screen);
+        EXPECT_TRUE(figures.Blocked.empty()) << width << "x" << height << ": " << figures.ToJson();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryCelebrationLaidOut, testing::ValuesIn(ShippedTemplates("Celebrations")),
+                         NameOfCase);
 
 } // namespace
