@@ -132,6 +132,8 @@ protected:
     // plays wherever the child can see; unchanged where the whole width shows, as on a landscape screen.
     Vec2 AcrossSeen(Vec2 fraction) const;
     Rectangle AcrossSeen(Rectangle fractions) const;
+    // The screen shows the stage from edge to edge, as it does when held sideways.
+    bool ShowsWholeWidth() const;
     // The left and right edges of the part of the stage that lies on the screen, each drawn in by `inset`: where
     // something as wide as twice that may go. Where the part is narrower, its middle.
     Vec2 SeenSpan(float inset = 0) const;

@@ -175,12 +175,18 @@ Vec2 CelebrationGame::AcrossSeen(Vec2 fraction) const
     return AcrossSeen(Rectangle{fraction.x, fraction.y, 0, 0}).Min();
 }
 
-Rectangle CelebrationGame::AcrossSeen(Rectangle fractions) const
+bool CelebrationGame::ShowsWholeWidth() const
 {
     const Rectangle seen = Seen();
-    const float width = Size().x;
-    if (seen.x <= 0 && seen.Right() >= width)
+    return seen.x <= 0 && seen.Right() >= Size().x;
+}
+
+Rectangle CelebrationGame::AcrossSeen(Rectangle fractions) const
+{
+    if (ShowsWholeWidth())
         return fractions;
+    const Rectangle seen = Seen();
+    const float width = Size().x;
     fractions.x = (seen.x + fractions.x * seen.width) / width;
     fractions.width *= seen.width / width;
     return fractions;

@@ -62,9 +62,10 @@ void UICarWashCelebration::OnInit()
     _bubbles = &MakeSparkles(_bubbleSprite, Color::White);
     _carImage = MakeImage("Car", nullptr, Color::White, {}, {});
     Car().Add<Mask>();
-    // Held upright, the tool waits at the edge of what the screen shows, if its place lies beyond.
-    const Vec2 seen = SeenSpan(_toolSize / 2);
-    _toolRest = {Clamp(Size().x * _toolX, seen.x, seen.y), _toolBottom + _toolSize / 2};
+    _toolRest = {Size().x * _toolX, _toolBottom + _toolSize / 2};
+    // Held upright, the tool waits wholly on the screen, if its place lies beyond.
+    if (const Vec2 seen = SeenSpan(_toolSize / 2); !ShowsWholeWidth())
+        _toolRest.x = Clamp(_toolRest.x, seen.x, seen.y);
     _tool = MakeImage("Tool", _toolSprite, Color::White, Vec2(_toolSize), _toolRest).GetNode();
     StartRoutine(PlayRoutine());
 }

@@ -40,6 +40,25 @@ TEST_F(CarWash, TheSpongeGoesBackOnlyWhenTheLastFingerLifts)
     EXPECT_LT(Distance(Tool().Position(), rest), 1);
 }
 
+TEST_F(CarWash, TheSpongeRestsWhereTheTemplatePutsItAndHeldUprightWhollyOnTheScreen)
+{
+    Adjust("Vehicles_CarWash", R"({"_toolX": 0.97})");
+    Open("Vehicles_CarWash");
+    EXPECT_FLOAT_EQ(Tool().Position().x, 0.97f * 1920);
+
+    Headless().SetSize(270, 585);
+    Relaunch();
+    Open("Vehicles_CarWash");
+    const auto onScreen = [](const Node& node) {
+        const auto corners = node.WorldCorners();
+        return Rectangle::FromCorners(corners[0], corners[2]);
+    };
+    const Rectangle screen = onScreen(Sight::Gui());
+    const Rectangle tool = onScreen(Tool());
+    EXPECT_GE(tool.x, screen.x - 0.5f);
+    EXPECT_LE(tool.Right(), screen.Right() + 0.5f);
+}
+
 TEST_F(CarWash, TheVacuumHoldsItsMouthToTheFingerAndSwallowsEverySpeck)
 {
     Adjust("Vehicles_Vacuum", R"({"_toolWiggle": 0, "_toolSize": 200, "_toolMouth": [-0.5, 0.25]})");
