@@ -278,7 +278,7 @@ std::vector<std::vector<size_t>> RowsOf(const Plan::Input& input)
 }
 
 // Each row is drawn in toward the middle of all the items, by as little as keeps it in view of a picture centred on
-// them, and by no less than `spread`.
+// them, keeping at least `spread` of its own spread.
 std::vector<float> DrawnIn(const Plan::Input& input, float spread, const Rectangle& room, Vec2 size, float itemHeight)
 {
     float low = 1;
@@ -350,11 +350,17 @@ bool StepApart(const Plan::Input& input, float boost, Places& places)
     const auto& items = input.Items;
     const std::vector<std::vector<size_t>> rows = RowsOf(input);
     std::vector<size_t> rowOf(items.size());
-    std::vector<float> reach(rows.size(), std::numeric_limits<float>::max());
+    // How far each row may step up and down: no item further than it may, nor out of the picture's height.
+    std::vector<float> upReach(rows.size(), std::numeric_limits<float>::max());
+    std::vector<float> downReach(rows.size(), std::numeric_limits<float>::max());
     for (size_t row = 0; row < rows.size(); ++row)
         for (const size_t i : rows[row]) {
             rowOf[i] = row;
-            reach[row] = std::min(reach[row], MostStepApart * items[i].Around.height * boost);
+            const Plan::Footprint& item = items[i];
+            const float reach = MostStepApart * item.Around.height * boost;
+            upReach[row] =
+                std::min({upReach[row], reach, std::max(0.f, 1 - item.Anchor.y - item.Around.Top() * boost)});
+            downReach[row] = std::min({downReach[row], reach, std::max(0.f, item.Anchor.y + item.Around.y * boost)});
         }
     // How far each row has stepped; its items step together.
     std::vector<float> step(rows.size(), 0);
@@ -383,8 +389,8 @@ bool StepApart(const Plan::Input& input, float boost, Places& places)
                 const float need = (upShared - allowed * smaller / acrossShared) * 1.01f;
                 const size_t higher = std::min(rowOf[i], rowOf[j]);
                 const size_t lower = std::max(rowOf[i], rowOf[j]);
-                const float upRoom = std::max(0.f, reach[higher] - step[higher]);
-                const float downRoom = std::max(0.f, reach[lower] + step[lower]);
+                const float upRoom = std::max(0.f, upReach[higher] - step[higher]);
+                const float downRoom = std::max(0.f, downReach[lower] + step[lower]);
                 const float up = std::min(upRoom, std::max(need / 2, need - downRoom));
                 move(higher, up);
                 move(lower, -std::min(downRoom, need - up));

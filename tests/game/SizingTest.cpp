@@ -159,14 +159,15 @@ TEST(SceneLayoutPlan, OnATallPhoneThePictureFillsTheHeightWithItsItemsDrawnIn)
 
 TEST(SceneLayoutPlan, TwoRowsThatDrawingInBringsTogetherStepApartRatherThanShrink)
 {
-    // Four long vehicles on a road, the outer two on its far lane, and something in the sky.
+    // Four long vehicles on a road, the outer two on its far lane, and something in the sky. The near lane runs
+    // along the picture's lower edge, so the far one takes most of the step.
     SceneLayoutPlan::Input input;
     input.Screen = {1080, 1920};
     const auto vehicle = [](float width, float height) { return Rectangle{-width / 2, -0.02f, width, height}; };
-    input.Items = {{{0.18f, 0.185f}, vehicle(0.375f, 0.25f)},
+    input.Items = {{{0.18f, 0.24f}, vehicle(0.375f, 0.25f)},
                    {{0.42f, 0.05f}, vehicle(0.365f, 0.26f)},
                    {{0.65f, 0.05f}, vehicle(0.355f, 0.31f)},
-                   {{0.88f, 0.185f}, vehicle(0.346f, 0.27f)},
+                   {{0.88f, 0.24f}, vehicle(0.346f, 0.27f)},
                    {{0.87f, 0.86f}, vehicle(0.33f, 0.22f)}};
     for (const SceneLayoutPlan::Footprint& item : input.Items)
         input.Pieces.push_back(item.Around.Size());
@@ -183,7 +184,11 @@ TEST(SceneLayoutPlan, TwoRowsThatDrawingInBringsTogetherStepApartRatherThanShrin
             EXPECT_LE(SharedArea(items[i], items[j]), 0.1f * smaller) << i << " and " << j;
         }
     }
-    // Each row keeps to its line, and the near lane stays below the far one.
+    // The vehicles stay on the picture, each row keeps to its line, and the near lane stays below the far one.
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_GE(items[i].y, plan.Picture.y - 0.01f) << i;
+        EXPECT_LE(items[i].Top(), plan.Picture.Top() + 0.01f) << i;
+    }
     EXPECT_FLOAT_EQ(plan.ItemY[1], plan.ItemY[2]);
     EXPECT_FLOAT_EQ(plan.ItemY[0], plan.ItemY[3]);
     EXPECT_LT(plan.ItemY[1], plan.ItemY[0]);
