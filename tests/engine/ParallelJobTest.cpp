@@ -10,7 +10,7 @@ namespace {
 
 using ParallelJobs = EngineTest;
 
-// Run by the test's engine, which has helper threads, and by itself without, as the browser's build is.
+// Run by the test's engine, which has decoding threads, and by itself without, as the browser's build is.
 TEST_F(ParallelJobs, EachJobRunsOnceAndWhoeverWaitsGetsItsResultOrItsException)
 {
     for (const bool withThreads : {true, false}) {
