@@ -121,8 +121,8 @@ TEST_F(SecretContentTest, ARawHeaderMustMatchItsDataAndTheDevice)
     for (const Bytes& picture : damaged)
         EXPECT_FALSE(Build("cow", picture)) << &picture - damaged;
 
-    ExpectLog("Secret 1:cow: texture format 47 is not supported on this device, it stays hidden");
-    EXPECT_FALSE(Build("cow", Raw(47)));
+    ExpectLog("Secret 1:deer: texture format 47 is not supported on this device, it stays hidden");
+    EXPECT_FALSE(Build("deer", Raw(47)));
     EXPECT_TRUE(Build("cow"));
 }
 
@@ -155,7 +155,7 @@ TEST_F(SecretContentTest, AMutatedPictureEitherBuildsOrWarns)
             Bytes mutated = picture;
             for (int changes = Random::Integer(1, 4); changes > 0; --changes)
                 mutated[Random::Index(mutated.size())] = Random::Integer(0, 256);
-            hidden += !Build("cow", mutated);
+            hidden += !Build("cow" + std::to_string(hidden), mutated);
         }
     }
     EXPECT_EQ(CountInLog("it stays hidden"), hidden);
@@ -169,7 +169,26 @@ TEST_F(SecretContentTest, AMissingPictureOrAKeyThatClimbsFoldersStaysHidden)
     EXPECT_FALSE(SecretContent::GetSprite(Item, "nothing", Art));
     const RoutineHandle preload = Preload({"nothing"});
     EXPECT_TRUE(WaitUntil([&] { return !preload; }));
-    EXPECT_EQ(CountInLog("Secret 1:nothing"), 2);
+    EXPECT_EQ(CountInLog("Secret 1:nothing"), 1);
+}
+
+TEST_F(SecretContentTest, ADamagedPictureSaysSoOnceButIsTriedAgainAtEachRequest)
+{
+    const Bytes damaged{'P', 'Z', 'D', 'F', 0xff};
+    Store("bad", damaged);
+    Store("bad", damaged, EnumUnlockKind::Scene);
+    ExpectLog("the picture is damaged, it stays hidden");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_FALSE(SecretContent::GetSprite(Item, "bad", Art));
+        EXPECT_FALSE(SecretContent::GetSprite(EnumUnlockKind::Scene, "bad", Art));
+    }
+    const RoutineHandle preload = Preload({"bad"});
+    EXPECT_TRUE(WaitUntil([&] { return !preload; }));
+    EXPECT_EQ(CountInLog("Secret 1:bad"), 1);
+    EXPECT_EQ(CountInLog("Secret 0:bad"), 1);
+
+    Store("bad");
+    EXPECT_TRUE(SecretContent::GetSprite(Item, "bad", Art));
 }
 
 // As in a browser, where the pictures come after the start.

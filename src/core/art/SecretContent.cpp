@@ -27,6 +27,8 @@ struct ArtEntry {
     // The background load that is under way, and when it began.
     ObjectId Loader;
     double LoadStart = 0;
+    // A picture that cannot be shown is tried again at each request, but says why only once.
+    bool IsReportedHidden = false;
 
     bool IsPreloading() const
     {
@@ -89,7 +91,8 @@ Ref<Sprite> BuildSprite(const ArtRequest& request, StoredPicture picture)
     ArtEntry& entry = EntryOf(request.Kind, request.ContentKey);
     entry.OwnTexture = picture.TakeTexture(request.ContentKey, {.Mipmaps = isItem, .Readable = isItem && !hasColor});
     if (!entry.OwnTexture) {
-        WarnHidden(SecretContent::ArtId(request.Kind, request.ContentKey), picture);
+        if (!std::exchange(entry.IsReportedHidden, true))
+            WarnHidden(SecretContent::ArtId(request.Kind, request.ContentKey), picture);
         return nullptr;
     }
     entry.OwnSprite = std::make_unique<Sprite>(request.ContentKey, *entry.OwnTexture, art.Rect, art.Pivot,
