@@ -25,6 +25,18 @@ TEST(UpdateRulesTest, ALinkNeedsASafeSchemeAndAtMost256CodeUnits)
     EXPECT_FALSE(UpdateLinks::IsAllowed(prefix + std::string(247, 'x') + "🦊"));
 }
 
+TEST(UpdateRulesTest, ALinkIsRefusedForWhatShowsAsNothingOrIsNotUtf8)
+{
+    // Spaces and separators beyond ASCII, zero-width and direction marks, and bytes that are not UTF-8.
+    for (const char* refused :
+         {"https://x\u00A0y", "https://x\u2028y", "https://x\u2029y", "https://x\u200By", "https://x\u3000y",
+          "https://x\uFEFFy", "https://x\u202Ey", "https://x\u2060y", "https://x\u00ADy", "https://x\U000E0041y",
+          "https://x\xff\xfe", "https://x\xC0\xAF", "https://x\xED\xA0\x80", "https://x\xE2\x80"})
+        EXPECT_FALSE(UpdateLinks::IsAllowed(refused)) << refused;
+    for (const char* allowed : {"https://пример.рф/путь", "https://例え.jp/", "https://x/é?q=ü", "https://x/\uFFFD"})
+        EXPECT_TRUE(UpdateLinks::IsAllowed(allowed)) << allowed;
+}
+
 TEST(UpdateRulesTest, VersionsComparePieceByPiece)
 {
     const std::tuple<const char*, const char*, int> cases[] = {

@@ -49,3 +49,9 @@ std::string EncodeUtf8(std::u32string_view characters)
     }
     return utf8;
 }
+
+bool IsValidUtf8(std::string_view utf8)
+{
+    // Only a malformed byte decodes to something that does not encode back to it.
+    return EncodeUtf8(DecodeUtf8(utf8)) == utf8;
+}

@@ -7,3 +7,5 @@
 char32_t TakeCharacter(std::string_view& utf8);
 std::u32string DecodeUtf8(std::string_view utf8);
 std::string EncodeUtf8(std::u32string_view characters);
+// Whether the text is well-formed UTF-8: no stray, overlong or surrogate bytes, nothing past U+10FFFF.
+bool IsValidUtf8(std::string_view utf8);

@@ -46,8 +46,11 @@ TEST(Utf8, MalformedBytesBecomeReplacementCharacters)
 {
     EXPECT_EQ(DecodeUtf8("aé語😀"), U"aé語😀");
     EXPECT_EQ(EncodeUtf8(U"aé語😀"), "aé語😀");
-    for (const char* bad : {"\x80", "\xC0\xAF", "\xE8", "\xED\xA0\x80", "\xFF\xBF\xBF\xBF"})
+    EXPECT_TRUE(IsValidUtf8("aé語😀\uFFFD"));
+    for (const char* bad : {"\x80", "\xC0\xAF", "\xE8", "\xED\xA0\x80", "\xFF\xBF\xBF\xBF"}) {
         EXPECT_EQ(DecodeUtf8(std::string(bad) + "z"), U"\uFFFDz");
+        EXPECT_FALSE(IsValidUtf8(std::string(bad) + "z")) << bad;
+    }
 }
 
 TEST_F(Texts, LinesBreakWhereEachScriptAllows)
