@@ -117,9 +117,8 @@ std::shared_ptr<CelebrationLoad> UIGameService::ChosenCelebration()
 
 Routine UIGameService::StartCelebration()
 {
+    // The win routine starts this only while a scene is played.
     const Ref<PuzzleScene> scene = _curScene;
-    if (!scene)
-        co_return;
     const int category = CurSceneCategoryType();
     const Ref<Sprite> reward = TakeRewardPicture(category);
     if (reward && IsPendingRevealDue()) {
@@ -194,8 +193,7 @@ void UIGameService::SpawnCelebration(const Template& source, Ref<Sprite> rewardS
     _celebrationSinceUnload = true;
 
     CelebrationGame::Sprites placed;
-    if (_curScene)
-        _curScene->CollectPlacedSprites(placed);
+    _curScene->CollectPlacedSprites(placed);
     ChooseSecretSlots(source.Get<CelebrationGame>());
     const auto spriteOf = [&](int slot) -> Ref<Sprite> {
         const std::optional<SecretContent::ArtRequest> art = SlotArt(game, slot);
@@ -204,7 +202,7 @@ void UIGameService::SpawnCelebration(const Template& source, Ref<Sprite> rewardS
             game.HoldSceneArt(art->ContentKey);
         return sprite;
     };
-    game.ResolveSecretSprites(spriteOf, placed, _curScene ? _curScene->ButtonSprite() : nullptr);
+    game.ResolveSecretSprites(spriteOf, placed, _curScene->ButtonSprite());
 
     game.GetNode().GetOrAdd<DrawingLayer>();
     game.GetNode().SetAsLastSibling();
