@@ -139,7 +139,8 @@ TrayChoice ChooseTray(const Plan::Input& input, bool atBottom, float itemHeight,
 constexpr float MostCrowding = 0.03f;
 constexpr float CornerShare = 0.03f;
 constexpr float BoostStep = 0.02f;
-constexpr float MostBoost = 3;
+// However much room a scene's items have, they grow to at most this many times their size in the picture.
+constexpr float BoostLimit = 3;
 
 // What sizes the items: on an upright screen the picture height of the screen turned, as far as the items have room.
 struct ItemSizing {
@@ -192,7 +193,7 @@ float FindMostBoost(const Plan::Input& input)
         return false;
     };
     float boost = 1;
-    while (boost + BoostStep <= MostBoost && !crowds(boost + BoostStep))
+    while (boost + BoostStep <= BoostLimit && !crowds(boost + BoostStep))
         boost += BoostStep;
     return boost;
 }
@@ -524,7 +525,7 @@ SceneLayoutPlan SceneLayoutPlan::Make(const Input& input)
     plan.AtBottom = IsAtBottom(screen, input.Aspect);
     ItemSizing sizing;
     sizing.Turned = PlainPictureHeight({screen.y, screen.x}, input.Aspect);
-    sizing.MostBoost = input.Items.empty() ? MostBoost : FindMostBoost(input);
+    sizing.MostBoost = input.Items.empty() ? BoostLimit : FindMostBoost(input);
 
     const bool isUpright = screen.x < screen.y;
     plan.ItemHeight = sizing.HeightFor(PlainPictureHeight(screen, input.Aspect));
