@@ -23,6 +23,9 @@ class CelebrationGame : public Component {
 public:
     using Sprites = std::vector<Ref<Sprite>>;
 
+    // How far, in stage units, what the child touches keeps from the back and small play buttons.
+    static constexpr float HudMargin = 16;
+
     // A picture field that the host fills with the secret picture of an item or a scene.
     struct SecretSpriteSlot {
         std::string Field;

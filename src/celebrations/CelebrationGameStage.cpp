@@ -12,7 +12,6 @@ constexpr int RecentLaunchCount = 3;
 constexpr int LaunchXCandidates = 8;
 constexpr float HoverJitter = 0.15f;
 constexpr int SpreadTries = 60;
-constexpr float HudMargin = 16;
 constexpr float Farthest = std::numeric_limits<float>::max();
 
 float SpreadScore(const std::vector<Vec2>& order, int from)

@@ -19,8 +19,6 @@
 
 namespace {
 
-// As the celebrations' HudRect has it: the buttons grown by this many units of the stage, or of the scene.
-constexpr float HudMargin = 16;
 // Rounding in the node tree must not count as leaving the screen.
 constexpr float Slack = 0.5f;
 // How often a celebration is looked at.
@@ -106,7 +104,8 @@ Rectangle HudRect(const Node& space, bool withPlaySmall)
         const Rectangle play = WorldBounds(UIGui::Instance()->PlaySmallRect());
         hud = hud.Including(play.Min()).Including(play.Max());
     }
-    return hud.Grown(HudMargin * std::abs(space.WorldScale().x));
+    // As the celebrations' HudRect has it: the buttons grown by the margin in units of the stage, or of the scene.
+    return hud.Grown(CelebrationGame::HudMargin * std::abs(space.WorldScale().x));
 }
 
 float Area(const Rectangle& area)
