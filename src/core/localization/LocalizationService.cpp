@@ -37,6 +37,8 @@ struct WaitingLabel {
 
 struct LocalizationState : Object {
     std::vector<WaitingLabel> PendingRelayout;
+    // A table that cannot be read is not read again in this run: every key shows as itself, with one warning.
+    bool IsTableUnreadable = false;
 };
 
 std::string VisualOrder(const std::string& shaped, std::span<const TextLine> lines)
@@ -93,10 +95,14 @@ std::string LocalizationService::Get(std::string_view key, std::string_view loca
         for (const Named& language : NativeNames)
             if (language.Code == locale)
                 return std::string(language.Name);
+    LocalizationState& state = Static<LocalizationState>();
+    if (state.IsTableUnreadable)
+        return std::string(key);
     try {
         const std::string_view text = StringTable::Load(Table).Find(key, locale);
         return std::string(text.empty() ? key : text);
     } catch (const std::exception& error) {
+        state.IsTableUnreadable = true;
         Log::Warning("Localization key '{}' is not available: {}", key, error.what());
         return std::string(key);
     }

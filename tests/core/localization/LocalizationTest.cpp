@@ -48,10 +48,27 @@ TEST_F(Localization, AMissingTextFallsBackToEnglishAndThenToItsKey)
     EXPECT_EQ(CountInLog("is not available"), 1);
 
     WriteContent("Strings/PuzzleUI.json", R"({"en": {"a": "A", "b": "B", "c": "C"}, "de": {"a": "Ä", "b": ""}})");
+    Restart();
     std::string texts;
     for (const char* key : {"a", "b", "c", "d"})
         texts += LocalizationService::Get(key, "de");
     EXPECT_EQ(texts, "ÄBCd");
+}
+
+TEST_F(Localization, ADamagedTableIsReadOnceAndWarnsOnce)
+{
+    WriteContent("Strings/PuzzleUI.json", R"({"en": {"a": "A", "b": )");
+    ExpectLog("Localization key 'a' is not available: ");
+    for (const char* key : {"a", "b", "a"})
+        EXPECT_EQ(LocalizationService::Get(key), key);
+    EXPECT_EQ(LocalizationService::Get("b", "de"), "b");
+    EXPECT_EQ(CountInLog("is not available"), 1);
+
+    // Mended during the run, it is read at the next start.
+    WriteContent("Strings/PuzzleUI.json", R"({"en": {"a": "A"}})");
+    EXPECT_EQ(LocalizationService::Get("a"), "a");
+    Restart();
+    EXPECT_EQ(LocalizationService::Get("a"), "A");
 }
 
 TEST_F(Localization, EveryCharacterOfEveryTextHasAGlyphAndRoomInTheAtlas)
