@@ -58,6 +58,8 @@ public:
     // Known to have no transparent pixel.
     bool IsOpaque() const { return _opaque; }
     bool IsOnGpu() const;
+    // While the picture is decoded, or being decoded, and waits in main memory to be uploaded.
+    bool HoldsDecodedPixels() const { return !IsOnGpu() && (_decodeJob.IsStarted() || !_data.empty()); }
 
     // Replaces a rectangle of a one-channel texture. The bottom row comes first.
     void UpdateAlpha(int x, int y, int width, int height, ByteView rows);

@@ -429,8 +429,11 @@ TEST_F(Drawing, APictureDecodedAheadForAFrameThatDoesNotDrawItIsLetGoAndShowsLat
     image.SetSprite(Sprite::Load("faded.png"));
     image.SetAlpha(0);
     node.SetActive(true);
+    const Ref<Texture> texture = Texture::Load("faded.png");
+    EXPECT_TRUE(texture->HoldsDecodedPixels());
     ExpectScreen({"."});
-    EXPECT_FALSE(Texture::Load("faded.png")->IsOnGpu());
+    EXPECT_FALSE(texture->IsOnGpu());
+    EXPECT_FALSE(texture->HoldsDecodedPixels());
 
     image.SetAlpha(1);
     ExpectScreen({"R"});
