@@ -1,6 +1,7 @@
-import fs from 'node:fs/promises';
+import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
+import { pipeline } from 'node:stream/promises';
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.txt': 'text/plain' };
 // The site has these copies beside the files that shrink, best first.
@@ -13,32 +14,55 @@ function acceptedEncodings(header) {
     .map(([name]) => name.toLowerCase());
 }
 
-// The file's own bytes, or a compressed copy that the browser accepts.
-async function readBest(file, accepted) {
-  for (const [encoding, ending] of encodings.filter(([name]) => accepted.includes(name))) {
-    try {
-      return { bytes: await fs.readFile(file + ending), encoding };
-    } catch {
-      // This file has no such copy.
-    }
+// The open file and its size, if it really lies inside the site. A symbolic link may lead anywhere, and once the
+// local network is let in, nothing beyond the site may be sent.
+async function openInside(site, file) {
+  let handle;
+  try {
+    const real = await fs.promises.realpath(file);
+    if (!real.startsWith(site + path.sep)) return undefined;
+    // The real path has no links left in it, unless one was put there since.
+    handle = await fs.promises.open(real, fs.constants.O_RDONLY | fs.constants.O_NOFOLLOW);
+    const stats = await handle.stat();
+    if (stats.isFile()) return { handle, size: stats.size };
+  } catch {
+    // No such file.
   }
-  return { bytes: await fs.readFile(file) };
+  await handle?.close();
+  return undefined;
 }
 
-async function answer(folder, request, response) {
+// The file itself, or a compressed copy that the browser accepts.
+async function openBest(site, file, accepted) {
+  for (const [encoding, ending] of encodings.filter(([name]) => accepted.includes(name))) {
+    const copy = await openInside(site, file + ending);
+    if (copy) return { ...copy, encoding };
+  }
+  return openInside(site, file);
+}
+
+// The file that the request names, or none for a path that does not decode.
+function fileOf(site, request) {
   try {
     // Normalising an absolute path drops every step that would leave the folder.
     const wanted = path.posix.normalize(decodeURIComponent(new URL(request.url, 'http://localhost').pathname));
-    const file = path.join(folder, wanted, wanted.endsWith('/') ? 'index.html' : '');
-    const accepted = acceptedEncodings(request.headers['accept-encoding']);
-    const { bytes, encoding } = await readBest(file, accepted);
-    response.setHeader('content-length', bytes.length);
-    response.setHeader('vary', 'accept-encoding');
-    if (encoding) response.setHeader('content-encoding', encoding);
-    response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream' }).end(bytes);
+    return path.join(site, wanted, wanted.endsWith('/') ? 'index.html' : '');
   } catch {
-    response.writeHead(404).end('Not found');
+    return undefined;
   }
+}
+
+async function answer(folder, request, response) {
+  const site = await fs.promises.realpath(folder).catch(() => undefined);
+  const file = site && fileOf(site, request);
+  const found = file && await openBest(site, file, acceptedEncodings(request.headers['accept-encoding']));
+  if (!found) return response.writeHead(404).end('Not found');
+  response.setHeader('content-length', found.size);
+  response.setHeader('vary', 'accept-encoding');
+  if (found.encoding) response.setHeader('content-encoding', found.encoding);
+  response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream' });
+  // Sent as fast as the browser reads it, so that one who stops reading holds a buffer's worth, not the file.
+  await pipeline(found.handle.createReadStream(), response).catch(() => response.destroy());
 }
 
 // A plain server of static files, once it listens. Port 0 takes any that is free.
