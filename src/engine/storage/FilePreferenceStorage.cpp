@@ -82,9 +82,27 @@ void FilePreferenceStorage::Write(std::string_view text)
 
 std::string FilePreferenceStorage::KeepAside()
 {
+    const std::string aside = FreeAsidePath();
+    std::filesystem::rename(_file, aside);
+    return aside;
+}
+
+std::string FilePreferenceStorage::KeepCopy()
+{
+    // Made whole beside the stored text first, so that a copy cut short never takes a name of its own.
+    const std::string aside = FreeAsidePath();
+    const std::string draftPath = aside + ".new";
+    std::filesystem::copy_file(_file, draftPath, std::filesystem::copy_options::overwrite_existing);
+    OpenFile(draftPath, O_WRONLY).Sync();
+    std::filesystem::rename(draftPath, aside);
+    OpenFile(_directory, O_RDONLY | O_DIRECTORY).Sync();
+    return aside;
+}
+
+std::string FilePreferenceStorage::FreeAsidePath() const
+{
     std::string aside = _file + ".damaged";
     for (int number = 2; std::filesystem::exists(aside); ++number)
         aside = _file + ".damaged-" + std::to_string(number);
-    std::filesystem::rename(_file, aside);
     return aside;
 }

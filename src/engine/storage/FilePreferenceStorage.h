@@ -14,12 +14,16 @@ public:
     std::optional<std::string> Read() override;
     void Write(std::string_view text) override;
     std::string KeepAside() override;
+    std::string KeepCopy() override;
 
 protected:
     // Lets a test cut a write short.
     virtual void AfterStep(Step) {}
 
 private:
+    // preferences.json.damaged, else the first of -2, -3 and so on that is free.
+    std::string FreeAsidePath() const;
+
     std::string _directory;
     std::string _file;
 };

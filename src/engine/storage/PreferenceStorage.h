@@ -15,4 +15,6 @@ public:
     virtual void Write(std::string_view text) = 0;
     // Moves a damaged text to where no write will touch it, and says where that is.
     virtual std::string KeepAside() = 0;
+    // Puts a copy of the stored text in the same kind of place, and leaves the text itself where it is.
+    virtual std::string KeepCopy() = 0;
 };

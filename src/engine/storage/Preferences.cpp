@@ -24,7 +24,7 @@ public:
     {
         Save();
         _values = Json::object();
-        _isChanged = false;
+        _isChanged = _isStored = false;
         _storage = std::move(storage);
         try {
             ReadStorage();
@@ -67,9 +67,22 @@ public:
         try {
             _storage->Write(_values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
             _isChanged = _isFailing = false;
+            _isStored = true;
         } catch (const std::exception& error) {
             if (!std::exchange(_isFailing, true))
                 Log::Warning("The preferences cannot be saved: {}", error.what());
+        }
+    }
+
+    std::optional<std::string> KeepStoredCopy() const
+    {
+        if (!_storage || !_isStored)
+            return std::nullopt;
+        try {
+            return _storage->KeepCopy();
+        } catch (const std::exception& error) {
+            Log::Warning("The preferences cannot be copied aside: {}", error.what());
+            return std::nullopt;
         }
     }
 
@@ -80,7 +93,8 @@ private:
         if (!text)
             return;
         Json stored = Json::parse(*text, nullptr, false);
-        if (IsFlatObject(stored))
+        _isStored = IsFlatObject(stored);
+        if (_isStored)
             _values = std::move(stored);
         else
             Log::Warning("The preferences are damaged, and were kept aside as {}", _storage->KeepAside());
@@ -90,6 +104,8 @@ private:
     Json _values = Json::object();
     bool _isChanged = false;
     bool _isFailing = false;
+    // Whether the storage holds a text of ours, which a copy could be made of.
+    bool _isStored = false;
 };
 
 PreferenceStore& Store()
@@ -148,4 +164,9 @@ void Preferences::DeleteKey(const std::string& key)
 void Preferences::Save()
 {
     Store().Save();
+}
+
+std::optional<std::string> Preferences::KeepStoredCopy()
+{
+    return Store().KeepStoredCopy();
 }

@@ -3,6 +3,7 @@
 #include "engine/storage/PreferenceStorage.h"
 
 #include <memory>
+#include <optional>
 
 // Named texts and numbers that outlast the run, stored as one flat JSON object. A change is seen at once, and reaches
 // the storage with the next Save or at shut-down. Trouble with the storage is a warning: the game plays on from memory.
@@ -24,4 +25,7 @@ public:
 
     // Writes only when something has changed.
     static void Save();
+    // Copies the stored text to where no save will touch it, so that what a save is about to replace can still be
+    // found, and says where. Nothing when no text is stored, or when the copy failed, which is a warning.
+    static std::optional<std::string> KeepStoredCopy();
 };

@@ -20,6 +20,8 @@ public:
         return "memory";
     }
 
+    std::string KeepCopy() override { return "memory"; }
+
 private:
     std::optional<std::string>& _text;
 };

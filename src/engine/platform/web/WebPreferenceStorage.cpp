@@ -10,6 +10,13 @@ namespace {
 
 constexpr const char* Refusal = "the browser's storage is blocked or full";
 
+std::string AsideKey(const val& key)
+{
+    if (key.isNull())
+        throw std::runtime_error(Refusal);
+    return key.as<std::string>();
+}
+
 } // namespace
 
 std::optional<std::string> WebPreferenceStorage::Read()
@@ -26,8 +33,10 @@ void WebPreferenceStorage::Write(std::string_view text)
 
 std::string WebPreferenceStorage::KeepAside()
 {
-    const val key = Host()["preferences"].call<val>("keepAside");
-    if (key.isNull())
-        throw std::runtime_error(Refusal);
-    return key.as<std::string>();
+    return AsideKey(Host()["preferences"].call<val>("keepAside"));
+}
+
+std::string WebPreferenceStorage::KeepCopy()
+{
+    return AsideKey(Host()["preferences"].call<val>("keepCopy"));
 }

@@ -8,4 +8,5 @@ public:
     std::optional<std::string> Read() override;
     void Write(std::string_view text) override;
     std::string KeepAside() override;
+    std::string KeepCopy() override;
 };

@@ -32,11 +32,23 @@ export class PreferenceStore {
 
   // The key that the text was moved to, or null when it could not be moved.
   keepAside() {
+    const aside = this.keepCopy();
     try {
+      if (aside !== null) localStorage.removeItem(key);
+      return aside;
+    } catch {
+      return null;
+    }
+  }
+
+  // The key that a copy of the text was put under, or null when there is none. The text itself stays.
+  keepCopy() {
+    try {
+      const text = localStorage.getItem(key);
+      if (text === null) return null;
       let aside = `${key}.damaged`;
       for (let number = 2; localStorage.getItem(aside) !== null; ++number) aside = `${key}.damaged-${number}`;
-      localStorage.setItem(aside, localStorage.getItem(key));
-      localStorage.removeItem(key);
+      localStorage.setItem(aside, text);
       return aside;
     } catch {
       return null;
