@@ -2,11 +2,14 @@
 #include "core/progress/PuzzleConfig.h"
 #include "core/progress/SecureProgress.h"
 #include "engine/scene/FieldValue.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -82,6 +85,7 @@ TEST_F(SigningTest, AnEditedValueIsAbsentWithOneWarningUntilItIsWrittenAgain)
     EXPECT_EQ(SecureProgress::GetInt("honest"), 9);
     EXPECT_EQ(Preferences::GetString("edited"), "9");
 
+    ExpectLog("the preferences were copied to memory");
     SecureProgress::SetInt("edited", 4);
     Restart();
     EXPECT_EQ(SecureProgress::GetInt("edited"), 4);
@@ -93,10 +97,60 @@ TEST_F(SigningTest, AValueSignedWithTheDevicesIdentifierIsAcceptedAndSignedAnew)
     SecureProgress::SetSigned("key", "value", SecureProgress::SignValue("old-tablet", "key", "value"));
     Restart();
     EXPECT_EQ(SecureProgress::GetString("key"), "value");
+    SecureProgress::SetString("other", "value");
 
     Headless().Device.Identifier = "n/a";
     Restart();
     EXPECT_EQ(SecureProgress::GetString("key"), "value");
+    // A signature made anew is no failure, so nothing is copied aside.
+    SecureProgress::SetString("key", "newer");
+}
+
+// As when the install id was edited, or another key phrase signed the values.
+TEST_F(SigningTest, ProgressThatFailsItsSignatureIsCopiedAsideOnceBeforeItIsWrittenOver)
+{
+    const TempFolder folder;
+    const auto textOf = [&](const std::string& name) {
+        return std::string(AsText(ReadFile(folder.Path() + "/" + name).value_or(Bytes())));
+    };
+    const auto isAside = [&](const char* suffix) {
+        return std::filesystem::exists(folder.Path() + "/preferences.json.damaged" + suffix);
+    };
+    folder.Write("preferences.json.damaged", "older");
+    Headless().Device.DataDirectory = folder.Path();
+    Restart();
+    for (const char* key : {"read", "written", "deleted", "kept"})
+        SecureProgress::SetInt(key, 1);
+    Preferences::SetString("progress_install_id", "another");
+    Preferences::Save();
+    Restart();
+
+    ExpectLog("failed its signature and is ignored");
+    ExpectLog("the preferences were copied to " + folder.Path() + "/preferences.json.damaged-2");
+    EXPECT_EQ(SecureProgress::GetInt("read", -1), -1);
+    EXPECT_EQ(SecureProgress::GetInt("kept", -1), -1);
+    SecureProgress::SetInt("fresh", 1);
+    EXPECT_FALSE(isAside("-2"));
+    const std::string replaced = textOf("preferences.json");
+    {
+        const SecureProgress::Batch batch;
+        SecureProgress::SetInt("written", 2);
+        SecureProgress::Delete("deleted");
+        SecureProgress::SetInt("read", 2);
+    }
+    EXPECT_EQ(textOf("preferences.json.damaged-2"), replaced);
+    EXPECT_EQ(textOf("preferences.json.damaged"), "older");
+    EXPECT_EQ(CountInLog("copied to"), 1);
+    for (const char* key : {"read", "written", "deleted", "kept"})
+        EXPECT_EQ(CountInLog(fmt::format("'{}' failed", key)), 1) << key;
+
+    // What was written over is gone from the file; what was not stays, and needs no second copy.
+    Restart();
+    EXPECT_EQ(SecureProgress::GetInt("written"), 2);
+    EXPECT_EQ(SecureProgress::GetInt("kept", -1), -1);
+    SecureProgress::SetInt("fresh", 2);
+    EXPECT_FALSE(isAside("-3"));
+    EXPECT_EQ(CountInLog("copied to"), 1);
 }
 
 TEST_F(SigningTest, AnEmptyTextIsAValueButADeletedOrUnreadableOneIsNot)

@@ -83,6 +83,22 @@ test('a puzzle is won, once with two fingers, its mini-game is played, and a rel
   assert.ok(earned.progress_unlocked_item_keys.split('|').every((item) => items.includes(item)));
 });
 
+test('progress signed under another install id is copied aside before a win writes over it', async (t) => {
+  const device = await Device.take(t);
+  const stored = signedProgress({ progress_completions: '4' }).replace('"progress_install_id":"0', '"progress_install_id":"1');
+  await device.store(stored);
+  await device.open();
+  await enterFirstScene(device);
+  await winScene(device);
+  await device.until('the win', async () => (await device.preferences()).progress_completions === '1');
+  // Other values may have been stored since the start, but the copy still holds the one that the win wrote over.
+  const aside = JSON.parse(await device.page.evaluate((key) => localStorage.getItem(`${key}.damaged`), preferencesKey));
+  const { progress_install_id: installId, progress_completions: completions, progress_completions_sig: sig } = JSON.parse(stored);
+  assert.deepEqual([aside.progress_install_id, aside.progress_completions, aside.progress_completions_sig], [installId, completions, sig]);
+  assert.equal(device.warnings.filter((text) => text.includes(`copied to ${preferencesKey}.damaged`)).length, 1);
+  assert.equal(device.warnings.filter((text) => text.includes("'progress_completions' failed")).length, 1);
+});
+
 test('a puzzle follows a rotation, with the pixels and the safe area of the device', async (t) => {
   const device = await Device.take(t, { viewport: { width: 280, height: 130 }, deviceScaleFactor: 2 });
   const canvasSize = () => device.page.locator('canvas').evaluate(({ width, height }) => `${width}x${height}`);

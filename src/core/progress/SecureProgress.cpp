@@ -9,6 +9,7 @@
 #include "engine/storage/Preferences.h"
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -18,6 +19,9 @@ using StoredValue = std::optional<std::string>;
 struct SecureState {
     std::string DeviceId;
     std::map<std::string, StoredValue, std::less<>> Cache;
+    // The keys whose stored values failed their signatures in this run.
+    std::set<std::string, std::less<>> Failed;
+    bool IsFailedKeptAside = false;
     int BatchDepth = 0;
 };
 
@@ -48,6 +52,7 @@ StoredValue ReadVerified(const std::string& key)
         return value;
     }
     Log::Warning("Progress value '{}' failed its signature and is ignored", key);
+    State().Failed.insert(key);
     return std::nullopt;
 }
 
@@ -58,6 +63,22 @@ const StoredValue& GetVerified(std::string_view key)
     if (cached == cache.end())
         cached = cache.emplace(key, ReadVerified(std::string(key))).first;
     return cached->second;
+}
+
+// A value that failed its signature may only be signed under another install id or key phrase, and setting that
+// right would bring it back. So before the first change that would write one over, the stored file is copied aside,
+// once a run. Values that nothing writes over stay in the file, and need no copy.
+void KeepAsideBeforeReplacing(std::string_view key)
+{
+    SecureState& state = State();
+    GetVerified(key);
+    if (state.IsFailedKeptAside || state.Failed.find(key) == state.Failed.end())
+        return;
+    state.IsFailedKeptAside = true;
+    if (const std::optional<std::string> aside = Preferences::KeepStoredCopy())
+        Log::Warning("Progress that failed its signature is about to be written over, so the preferences were "
+                     "copied to {}",
+                     *aside);
 }
 
 void SaveUnlessBatched()
@@ -96,6 +117,7 @@ void SecureProgress::SetInt(std::string_view key, int value)
 
 void SecureProgress::Delete(std::string_view key)
 {
+    KeepAsideBeforeReplacing(key);
     Preferences::DeleteKey(std::string(key));
     Preferences::DeleteKey(SignatureKey(key));
     State().Cache[std::string(key)] = std::nullopt;
@@ -134,6 +156,7 @@ std::string SecureProgress::SignValue(std::string_view signDeviceId, std::string
 
 void SecureProgress::SetSigned(std::string_view key, std::string_view value, std::string_view signature)
 {
+    KeepAsideBeforeReplacing(key);
     Preferences::SetString(std::string(key), value);
     Preferences::SetString(SignatureKey(key), signature);
     State().Cache[std::string(key)] = std::string(value);
