@@ -105,7 +105,7 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    LetDriverTakeCallsOnItsThread();
+    ChooseDriverThreads();
     try {
         StartVideo();
         OpenWindow(options);

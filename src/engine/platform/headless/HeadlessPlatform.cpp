@@ -57,7 +57,7 @@ double HeadlessPlatform::TakeFrameSeconds()
 
 HeadlessPlatform::HeadlessPlatform(HeadlessDevice device) : Device(std::move(device))
 {
-    LetDriverTakeCallsOnItsThread();
+    ChooseDriverThreads();
 }
 
 int HeadlessPlatform::UseGraphics()
