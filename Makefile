@@ -25,10 +25,18 @@ test-sanitized: setup-native
 	$(call compile,sanitized)
 	ctest --preset sanitized -j $(JOBS)
 
-# The software renderer's own threads would be reported too.
+# Three scenes of different categories, whose mini-games share little code: at the bot's first seed, the garden,
+# the excavator and the rainbow. A play that ends without its mini-game fails.
+THREAD_SCENES = scene/animals/farm scene/vehicles/river scene/fairy/enchanted-forest
+
 test-threads: setup-native
 	$(call compile,thread)
-	LP_NUM_THREADS=0 build/thread/net-tests --gtest_brief=1
+	ctest --preset thread -j $(JOBS)
+	for screen in $(THREAD_SCENES); do \
+	    score=$$(build/thread/playtest play --size 480x270 $$screen) || exit 1; \
+	    echo "$$screen $$score"; \
+	    echo "$$score" | grep -q '"celebrationClasses":1,' || { echo "$$screen ended without a mini-game" >&2; exit 1; }; \
+	done
 
 test-window: build setup-window
 	xvfb-run -a -s '-screen 0 1280x720x24' tests/window/play.sh build/release/little-scenes
