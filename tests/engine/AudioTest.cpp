@@ -3,6 +3,7 @@
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
+#include "engine/base/LittleEndian.h"
 #include "engine/scene/FieldValue.h"
 #include "engine/storage/Resources.h"
 #include "support/EngineTest.h"
@@ -184,8 +185,7 @@ TEST_F(AudioTest, ASoundIsDecodedWhole)
     EXPECT_FALSE(AudioClip::Load("no-such-clip"));
 }
 
-// Damage to the pages is found when the clip loads; damage within them at the latest when it plays, and then it
-// decodes to its whole length or not at all.
+// Damage to the pages is found when the clip loads.
 TEST_F(AudioTest, ADamagedSoundIsAContentError)
 {
     const std::string file(AsText(Resources::Read("Sounds/click-1.ogg").value()));
@@ -199,13 +199,45 @@ TEST_F(AudioTest, ADamagedSoundIsAContentError)
         WriteContent("Sounds/damaged.ogg", damaged);
         EXPECT_THROW(AudioClip::Load("damaged"), ContentError);
     }
-    for (const std::size_t at : {firstPage + 100, file.size() / 2, file.size() - 40}) {
-        WriteContent("Sounds/damaged-" + std::to_string(at) + ".ogg", changed(at, std::string(16, '\x5a')));
-        const Ref<AudioClip> clip = AudioClip::Load("damaged-" + std::to_string(at));
-        try {
-            EXPECT_FLOAT_EQ(clip->GetWaveform()->Seconds(), clip->Length()) << at;
-        } catch (const ContentError&) {
-            EXPECT_THROW(clip->GetWaveform(), ContentError) << "and again";
+}
+
+// Damage within the pages shows at the latest when the clip plays, and then it decodes to its whole length or not at
+// all. A stream that ends before the length that its last page gives is padded with silence.
+TEST_F(AudioTest, ADamagedSoundDecodesToItsWholeLengthOrNotAtAll)
+{
+    const std::string file(AsText(Resources::Read("Sounds/click-1.ogg").value()));
+    const std::size_t comments = 100, lastPosition = file.rfind("OggS") + 6;
+    const auto samples = ReadLittleEndian<std::int64_t>(AsBytes(file), lastPosition);
+    constexpr std::int64_t Added = 5000;
+    Bytes longer;
+    AppendLittleEndian(longer, samples + Added);
+    const auto changed = [&](std::size_t at, std::string_view bytes) {
+        return std::string(file).replace(at, bytes.size(), bytes);
+    };
+    const std::string noise(16, '\x5a');
+    const struct {
+        std::string Name, File;
+        bool Sounds;
+    } cases[] = {
+        {"comments", changed(comments, noise), false},
+        {"codebooks", changed(file.size() / 2, noise), false},
+        {"sound", changed(file.size() - 40, noise), true},
+        {"longer", changed(lastPosition, AsText(longer)), true},
+    };
+    for (const auto& [name, bytes, sounds] : cases) {
+        WriteContent("Sounds/" + name + ".ogg", bytes);
+        const Ref<AudioClip> clip = AudioClip::Load(name);
+        if (!sounds) {
+            EXPECT_THROW(clip->GetWaveform(), ContentError) << name;
+            EXPECT_THROW(clip->GetWaveform(), ContentError) << name << ", and again";
+            continue;
+        }
+        const auto waveform = clip->GetWaveform();
+        EXPECT_FLOAT_EQ(waveform->Seconds(), clip->Length()) << name;
+        if (name == "longer") {
+            ASSERT_EQ(waveform->Samples.size(), static_cast<std::size_t>(samples + Added));
+            EXPECT_TRUE(std::all_of(waveform->Samples.end() - Added / 2, waveform->Samples.end(),
+                                    [](std::int16_t sample) { return sample == 0; }));
         }
     }
 }
