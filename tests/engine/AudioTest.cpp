@@ -182,23 +182,49 @@ TEST_F(AudioTest, ASoundIsDecodedWhole)
     const auto [quietest, loudest] = std::minmax_element(waveform->Samples.begin(), waveform->Samples.end());
     EXPECT_GT(std::max(-*quietest, +*loudest), 0.1 * 32768);
     EXPECT_LT(std::max(-*quietest, +*loudest), 0.71 * 32768);
-    EXPECT_FALSE(AudioClip::Load("no-such-clip"));
 }
 
-// Damage to the pages is found when the clip loads.
-TEST_F(AudioTest, ADamagedSoundIsAContentError)
+// A sound that is missing, or whose pages are not one mono Vorbis stream, is found when the clip loads. Like one that
+// only decoding finds damaged, it stays silent and says so once.
+TEST_F(AudioTest, ASoundThatCannotBeReadStaysSilentAndSaysSoOnce)
 {
     const std::string file(AsText(Resources::Read("Sounds/click-1.ogg").value()));
-    const std::size_t firstPage = 58, channels = 39, rate = 40;
+    const std::size_t firstPage = 58, firstHeader = 28, channels = 39, rate = 40;
     const auto changed = [&](std::size_t at, std::string_view bytes) {
         return std::string(file).replace(at, bytes.size(), bytes);
     };
-    for (const std::string& damaged :
-         {std::string(), file.substr(0, 40), file.substr(0, file.size() - 1), changed(0, "Ogg!"),
-          changed(channels, "\2"), changed(rate, std::string(4, '\0')), changed(firstPage + 14, "\7"), file + "OggS"}) {
-        WriteContent("Sounds/damaged.ogg", damaged);
-        EXPECT_THROW(AudioClip::Load("damaged"), ContentError);
+    const std::vector<std::optional<std::string>> files{std::nullopt,
+                                                        std::string(),
+                                                        file.substr(0, 40),
+                                                        file.substr(0, file.size() - 1),
+                                                        changed(0, "Ogg!"),
+                                                        changed(firstHeader, "OpusHead"),
+                                                        changed(firstHeader, "\x7f"
+                                                                             "FLAC"),
+                                                        changed(channels, "\2"),
+                                                        changed(rate, std::string(4, '\0')),
+                                                        changed(firstPage + 14, "\7"),
+                                                        file + "OggS"};
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string name = "unreadable-" + std::to_string(i);
+        if (files[i])
+            WriteContent("Sounds/" + name + ".ogg", *files[i]);
+        const Ref<AudioClip> clip = AudioClip::Load(name);
+        ASSERT_TRUE(clip) << i;
+        auto& source = _speaker.Add<AudioSource>();
+        source.SetClip(clip);
+        source.Play();
+        source.Play();
+        EXPECT_FALSE(source.IsPlaying()) << i;
+        EXPECT_TRUE(AudioClip::Load(name) == clip) << i;
+        EXPECT_THROW(clip->GetWaveform(), ContentError) << i;
+        EXPECT_EQ(CountInLog(name + ".ogg: "), 1) << i;
     }
+    ExpectLog("it stays silent");
+    EXPECT_EQ(CountInLog("it stays silent"), static_cast<int>(files.size()));
+    EXPECT_EQ(CountInLog("Sounds/unreadable-0.ogg: the sound is missing, it stays silent"), 1);
+    EXPECT_EQ(CountInLog("the sound is not whole pages of one mono Ogg Vorbis stream"),
+              static_cast<int>(files.size() - 1));
 }
 
 // Damage within the pages shows at the latest when the clip plays, and then it decodes to its whole length or not at

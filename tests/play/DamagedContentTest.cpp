@@ -5,6 +5,7 @@
 #include "engine/storage/Files.h"
 #include "support/Play.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -104,16 +105,32 @@ struct DamagedContent : Play, testing::WithParamInterface<bool> {
 TEST_P(DamagedContent, TheGamePlaysOnOrStopsWithOneLine)
 {
     const std::string intact = ContentFolder;
-    const Log::Sink strict = Log::SetSink([](LogLevel, std::string_view) {});
+    std::vector<std::string> warnings;
+    const Log::Sink strict = Log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info)
+            warnings.emplace_back(line);
+    });
     for (const std::string& file : FilesToDamage(intact)) {
         const Bytes bytes = ReadFile(intact + "/" + file).value();
         const std::string_view text = AsText(bytes);
         ReplaceContent(file, GetParam() ? std::optional(text.substr(0, text.size() / 2)) : std::nullopt);
+        warnings.clear();
         try {
-            if (Starts(file)) {
+            const bool starts = Starts(file);
+            if (starts) {
                 Staging::UnlockEverything();
                 Meet(file);
                 WinSomeScene(file);
+            }
+            // A sound is never worth stopping for: it stays silent, and says so once.
+            if (file.starts_with("Sounds/")) {
+                EXPECT_TRUE(starts) << file;
+                EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                                        [&](const std::string& line) {
+                                            return line.starts_with(file + ": ") && line.ends_with(", it stays silent");
+                                        }),
+                          1)
+                    << file;
             }
         } catch (const std::exception& error) {
             ADD_FAILURE() << file << ": " << error.what();

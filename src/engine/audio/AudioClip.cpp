@@ -18,6 +18,8 @@ struct AudioClip::Decoding {
     VorbisStream Stream;
     Bytes File;
     std::shared_ptr<const Waveform> Result;
+    // What is wrong with the sound, once that is known.
+    std::string Fault;
     bool Reported = false;
 
     std::shared_ptr<const Waveform> Get()
@@ -28,10 +30,19 @@ struct AudioClip::Decoding {
             Bytes().swap(File);
             if (waveform)
                 Result = std::make_shared<const Waveform>(std::move(*waveform));
+            else
+                Fault = "the sound is damaged";
         }
         if (!Result)
-            throw ContentError(Path + ": the sound is damaged");
+            throw ContentError(Path + ": " + Fault);
         return Result;
+    }
+
+    // On the main thread, once Fault is known.
+    void Report()
+    {
+        if (!std::exchange(Reported, true))
+            Log::Warning("{}: {}, it stays silent", Path, Fault);
     }
 };
 
@@ -49,21 +60,22 @@ Ref<AudioClip> AudioClip::Load(const std::string& name)
     if (const auto loaded = clips.find(name); loaded != clips.end())
         return loaded->second;
 
-    const std::string path = "Sounds/" + name + ".ogg";
-    std::optional<Bytes> file = Resources::Read(path);
-    if (!file)
-        return nullptr;
-    const std::optional<VorbisStream> stream = VorbisStream::Inspect(*file);
-    if (!stream)
-        throw ContentError(path + ": expected whole pages of one mono Ogg Vorbis stream");
-
     AudioClip& clip = clips[name];
     clip._name = name;
-    clip._seconds = static_cast<float>(stream->SampleCount) / stream->SampleRate;
     clip._decoding = std::make_shared<Decoding>();
-    clip._decoding->Path = path;
-    clip._decoding->Stream = *stream;
-    clip._decoding->File = std::move(*file);
+    Decoding& decoding = *clip._decoding;
+    decoding.Path = "Sounds/" + name + ".ogg";
+    std::optional<Bytes> file = Resources::Read(decoding.Path);
+    const std::optional<VorbisStream> stream = file ? VorbisStream::Inspect(*file) : std::nullopt;
+    if (!stream) {
+        decoding.Fault = file ? "the sound is not whole pages of one mono Ogg Vorbis stream" : "the sound is missing";
+        decoding.Report();
+        return clip;
+    }
+
+    clip._seconds = static_cast<float>(stream->SampleCount) / stream->SampleRate;
+    decoding.Stream = *stream;
+    decoding.File = std::move(*file);
     if (WorkerTask::HasThread())
         WorkerTask::Run([decoding = clip._decoding] { decoding->Get(); });
     return clip;
@@ -88,10 +100,9 @@ std::shared_ptr<const Waveform> AudioClip::PlayableWaveform() const
 {
     try {
         return _decoding->Get();
-    } catch (const ContentError& error) {
+    } catch (const ContentError&) {
         // A sound that breaks in the middle of play must not end what the child was doing.
-        if (!std::exchange(_decoding->Reported, true))
-            Log::Warning("{}, it stays silent", error.what());
+        _decoding->Report();
         return nullptr;
     }
 }
