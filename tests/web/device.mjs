@@ -28,8 +28,9 @@ export class Device {
   // Errors that a test has arranged, such as the browser's own report of a refused download.
   arrangedErrors = [];
 
-  // It is put away when the test ends, which fails if an error is left.
-  static async take(test, options = {}) {
+  // It is put away when the test ends, which fails if an error is left. `lateFileTimes` shortens the page's patience
+  // with the later files; the other options are the browser context's.
+  static async take(test, { lateFileTimes, ...options } = {}) {
     const device = new Device();
     const browser = await launchBrowser();
     const server = await serve(site, 0, '127.0.0.1');
@@ -43,6 +44,7 @@ export class Device {
     const context = await browser.newContext({ ...smallPhone, isMobile: true, hasTouch: true, ...options });
     context.setDefaultTimeout(patienceMs);
     device.page = await context.newPage();
+    if (lateFileTimes) await device.page.addInitScript((times) => (globalThis.lateFileTimes = times), lateFileTimes);
     device.devTools = await context.newCDPSession(device.page);
     device.listen();
     return device;

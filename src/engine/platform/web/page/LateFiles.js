@@ -1,17 +1,20 @@
-// A failed file is asked for again after each of these pauses, and then counts as missing.
-const retryPausesMs = [500, 1500, 4000, 10_000];
 // What a browser opens at once to one host.
 const mostAtOnce = 6;
 // Few, so that what the game asks for next never waits long behind them.
 const mostInBackground = 2;
-// A file that has brought nothing for this long has failed.
-const patienceMs = 45_000;
+const defaultTimes = {
+  // A failed file is asked for again after each of these pauses, and then counts as missing.
+  retryPausesMs: [500, 1500, 4000, 10_000],
+  // A file that has brought nothing for this long has failed.
+  patienceMs: 45_000,
+};
 
 // The content that the menu does not need, fetched after the start and written among the other files as it arrives.
 // What the game asks for comes first, and the rest follows in the background once the menu is drawn, unless the
 // game waits for something. The program asks through `has` and `awaits`, and these never throw.
 export class LateFiles {
   #files;
+  #times;
   #folder;
   #write;
   #wanted = [];
@@ -23,7 +26,9 @@ export class LateFiles {
   #arrivedWantedBytes = 0;
 
   // `sizes` has each file's length by its path in the content; `write(path, bytes)` puts an arrived one in place.
-  constructor(sizes, folder, write) {
+  // `times` may set any of the figures of `defaultTimes` (tests make them short).
+  constructor(sizes, folder, write, times = {}) {
+    this.#times = { ...defaultTimes, ...times };
     this.#files = new Map(Object.entries(sizes).map(([path, size]) => [path, { size, state: 'waiting', failures: 0 }]));
     this.#background = [...this.#files.keys()];
     this.#folder = folder;
@@ -95,7 +100,7 @@ export class LateFiles {
     if (isWanted) ++this.#fetchingWanted;
     try {
       const address = new URL(path.split('/').map(encodeURIComponent).join('/'), this.#folder);
-      const response = await fetch(address, { signal: AbortSignal.timeout(patienceMs) });
+      const response = await fetch(address, { signal: AbortSignal.timeout(this.#times.patienceMs) });
       if (!response.ok) throw new Error(`the server answered ${response.status}`);
       const bytes = new Uint8Array(await response.arrayBuffer());
       if (bytes.length !== file.size) throw new Error(`${bytes.length} bytes arrived, not ${file.size}`);
@@ -111,7 +116,7 @@ export class LateFiles {
   }
 
   #failed(path, file, error) {
-    if (file.failures === retryPausesMs.length) {
+    if (file.failures === this.#times.retryPausesMs.length) {
       this.#settle(file, 'missing');
       return console.warn(`${path} could not be downloaded: ${error.message}`);
     }
@@ -120,6 +125,6 @@ export class LateFiles {
       file.state = 'waiting';
       (file.isWanted ? this.#wanted : this.#background).unshift(path);
       this.#fetchNext();
-    }, retryPausesMs[file.failures++]);
+    }, this.#times.retryPausesMs[file.failures++]);
   }
 }

@@ -35,6 +35,7 @@ export async function play(cover, listing, responses, stop) {
 
 // The program, with the menu's content unpacked among its files and the later files on their way there.
 // `onStarting` is told when what fails is no longer the download; `host` has more for the program to call.
+// A script that runs before the page may set `lateFileTimes`, the figures of the later files' patience.
 export async function load(listing, responses, stop, { onProgress = () => {}, onStarting = () => {}, host = {} }) {
   const files = downloadAll(listing.sizes, responses, stop, onProgress);
   let program;
@@ -42,7 +43,7 @@ export async function load(listing, responses, stop, { onProgress = () => {}, on
     const file = `${contentFolder}/${path}`;
     program.FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
     program.FS.writeFile(file, bytes, { canOwn: true });
-  });
+  }, globalThis.lateFileTimes);
   Object.assign(host, { crypto, deflate, lateFiles, preferences: new PreferenceStore(), language: navigator.language ?? '' });
   // The program is compiled while the content still comes.
   const compile = (wasmBinary) => createProgram({ host, wasmBinary }).catch((error) => {
