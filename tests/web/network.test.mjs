@@ -5,14 +5,17 @@ import { Device } from './device.mjs';
 import { enterFirstScene, placePiece } from './play.mjs';
 
 const laterFiles = '**/content/**';
+// Small pictures that the first puzzle's pieces show.
+const itemPictures = '/content/Textures/items/*';
 const isLateNotice = (text) => /has not arrived yet/.test(text);
 
+const slowly = (megabits, latencyMs) => ({
+  offline: false, latency: latencyMs, downloadThroughput: (megabits * 1e6) / 8, uploadThroughput: (megabits * 1e6) / 8,
+});
+
 async function throttle(device, megabits, latencyMs) {
-  const bytesPerSecond = (megabits * 1e6) / 8;
   await device.devTools.send('Network.enable');
-  await device.devTools.send('Network.emulateNetworkConditions', {
-    offline: false, latency: latencyMs, downloadThroughput: bytesPerSecond, uploadThroughput: bytesPerSecond,
-  });
+  await device.devTools.send('Network.emulateNetworkConditions', slowly(megabits, latencyMs));
 }
 
 // The pieces of the bank with their pictures, so that a piece drawn empty would show.
@@ -67,4 +70,37 @@ test('a later file that fails once is fetched again, with no error', async (t) =
   await placePiece(device);
   assert.ok([...asked.values()].some((count) => count === 2));
   assert.deepEqual(device.warnings.filter((text) => /could not be downloaded|stays hidden/.test(text)), []);
+});
+
+test('a later file that comes slowly but steadily is not cut off, however long it takes in all', async (t) => {
+  // Each picture takes longer in all than the page waits for a silent one.
+  const device = await Device.take(t, { lateFileTimes: { patienceMs: 1000, waitMs: 600_000 } });
+  await device.devTools.send('Network.enable');
+  await device.devTools.send('Network.emulateNetworkConditionsByRule', {
+    matchedNetworkConditions: [{ urlPattern: `*://*:*/*${itemPictures}`, ...slowly(0.1, 0) }],
+  });
+  await device.open();
+  await enterFirstScene(device);
+  await awaitPiecesWithPictures(device);
+  assert.deepEqual(device.warnings.filter((text) => /could not be downloaded|missing or damaged/.test(text)), []);
+});
+
+test('a later file that never comes holds the puzzle up only a while, and the puzzle goes on without it', async (t) => {
+  // Only the bound on the whole wait can end it, since the page would wait for the file's silence for ever.
+  const device = await Device.take(t, { lateFileTimes: { patienceMs: 600_000, waitMs: 2000 } });
+  const stalled = new Set();
+  await device.page.route(`**${itemPictures}`, (route) => {
+    stalled.add(decodeURIComponent(route.request().url().split('/content/')[1]));
+  });
+  const asked = new Set();
+  device.page.on('console', (message) => asked.add(/^(\S+) has not arrived yet/.exec(message.text())?.[1]));
+  await device.open();
+  await enterFirstScene(device);
+  const given = [...asked].filter((path) => stalled.has(path));
+  assert.ok(given.length > 0);
+  // Each is treated as a file that failed for good: its picture stays hidden, with a warning.
+  await device.until('the stalled pictures to be given up', () => given.every((path) =>
+    device.warnings.some((text) => text.startsWith(`${path} could not be downloaded`)) &&
+    device.warnings.some((text) => text.includes(`picture ${path} is missing`))));
+  assert.ok(await device.shows('BankItem'));
 });

@@ -1,3 +1,5 @@
+import { download } from './download.js';
+
 // What a browser opens at once to one host.
 const mostAtOnce = 6;
 // Few, so that what the game asks for next never waits long behind them.
@@ -5,8 +7,10 @@ const mostInBackground = 2;
 const defaultTimes = {
   // A failed file is asked for again after each of these pauses, and then counts as missing.
   retryPausesMs: [500, 1500, 4000, 10_000],
-  // A file that has brought nothing for this long has failed.
-  patienceMs: 45_000,
+  // A file that has brought nothing for this long has failed, however much of it came before.
+  patienceMs: 10_000,
+  // The longest that the game waits for what it has asked for. Then what has not begun to come is given up.
+  waitMs: 20_000,
 };
 
 // The content that the menu does not need, fetched after the start and written among the other files as it arrives.
@@ -22,8 +26,11 @@ export class LateFiles {
   #isBackgroundOpen = false;
   #fetching = 0;
   #fetchingWanted = 0;
-  #wantedBytes = 0;
-  #arrivedWantedBytes = 0;
+  // The files asked for since the game last waited for nothing, until they have come or been given up.
+  #awaited = new Set();
+  #awaitedBytes = 0;
+  #arrivedAwaitedBytes = 0;
+  #waitTimer;
 
   // `sizes` has each file's length by its path in the content; `write(path, bytes)` puts an arrived one in place.
   // `times` may set any of the figures of `defaultTimes` (tests make them short).
@@ -45,7 +52,9 @@ export class LateFiles {
     if (!file || file.state === 'arrived' || file.state === 'missing') return false;
     if (!file.isWanted) {
       file.isWanted = true;
-      this.#wantedBytes += file.size;
+      if (this.#awaited.size === 0) this.#waitTimer = setTimeout(() => this.#stopWaiting(), this.#times.waitMs);
+      this.#awaited.add(path);
+      this.#awaitedBytes += file.size;
       this.#wanted.push(path);
       this.#fetchNext();
     }
@@ -54,7 +63,7 @@ export class LateFiles {
 
   // The share of the bytes asked for since the game last waited for nothing that have arrived, or 1.
   arrivedShare() {
-    return this.#wantedBytes === 0 ? 1 : this.#arrivedWantedBytes / this.#wantedBytes;
+    return this.#awaitedBytes === 0 ? 1 : this.#arrivedAwaitedBytes / this.#awaitedBytes;
   }
 
   // Once the menu is drawn.
@@ -63,11 +72,34 @@ export class LateFiles {
     this.#fetchNext();
   }
 
-  #settle(file, state) {
+  // The game has waited long enough: it goes on without what has not begun to come, and no file that it asked for is
+  // fetched again. A file whose bytes are coming in may still finish.
+  #stopWaiting() {
+    for (const path of this.#awaited) {
+      const file = this.#files.get(path);
+      file.isLastTry = true;
+      if (file.state === 'fetching' && !file.hasBegun) file.stop.abort(new Error('nothing came while the game waited'));
+      else if (file.state !== 'fetching') this.#giveUp(path, file, file.lastError ?? new Error('its turn never came'));
+    }
+    this.#endWait();
+  }
+
+  #endWait() {
+    clearTimeout(this.#waitTimer);
+    this.#awaited.clear();
+    this.#awaitedBytes = this.#arrivedAwaitedBytes = 0;
+  }
+
+  #settle(path, file, state) {
     file.state = state;
-    if (!file.isWanted) return;
-    this.#arrivedWantedBytes += file.size;
-    if (this.#arrivedWantedBytes === this.#wantedBytes) this.#wantedBytes = this.#arrivedWantedBytes = 0;
+    if (!this.#awaited.delete(path)) return;
+    this.#arrivedAwaitedBytes += file.size;
+    if (this.#awaited.size === 0) this.#endWait();
+  }
+
+  #giveUp(path, file, error) {
+    this.#settle(path, file, 'missing');
+    console.warn(`${path} could not be downloaded: ${error.message}`);
   }
 
   #fetchNext() {
@@ -96,19 +128,27 @@ export class LateFiles {
     const file = this.#files.get(path);
     const isWanted = file.isWanted;
     file.state = 'fetching';
+    file.hasBegun = false;
+    file.stop = new AbortController();
     ++this.#fetching;
     if (isWanted) ++this.#fetchingWanted;
+    // The patience starts again with every piece that arrives, so a slow file is never cut off while it still comes.
+    let silence;
+    const onBytes = (count) => {
+      file.hasBegun ||= count > 0;
+      clearTimeout(silence);
+      silence = setTimeout(() => file.stop.abort(new Error(`nothing came for ${this.#times.patienceMs} ms`)),
+                           this.#times.patienceMs);
+    };
     try {
+      onBytes(0);
       const address = new URL(path.split('/').map(encodeURIComponent).join('/'), this.#folder);
-      const response = await fetch(address, { signal: AbortSignal.timeout(this.#times.patienceMs) });
-      if (!response.ok) throw new Error(`the server answered ${response.status}`);
-      const bytes = new Uint8Array(await response.arrayBuffer());
-      if (bytes.length !== file.size) throw new Error(`${bytes.length} bytes arrived, not ${file.size}`);
-      this.#write(path, bytes);
-      this.#settle(file, 'arrived');
+      this.#write(path, await download(file.size, fetch(address, { signal: file.stop.signal }), onBytes));
+      this.#settle(path, file, 'arrived');
     } catch (error) {
       this.#failed(path, file, error);
     } finally {
+      clearTimeout(silence);
       --this.#fetching;
       if (isWanted) --this.#fetchingWanted;
     }
@@ -116,12 +156,12 @@ export class LateFiles {
   }
 
   #failed(path, file, error) {
-    if (file.failures === this.#times.retryPausesMs.length) {
-      this.#settle(file, 'missing');
-      return console.warn(`${path} could not be downloaded: ${error.message}`);
-    }
+    if (file.isLastTry || file.failures === this.#times.retryPausesMs.length) return this.#giveUp(path, file, error);
     file.state = 'paused';
+    file.lastError = error;
     setTimeout(() => {
+      // Given up meanwhile.
+      if (file.state !== 'paused') return;
       file.state = 'waiting';
       (file.isWanted ? this.#wanted : this.#background).unshift(path);
       this.#fetchNext();

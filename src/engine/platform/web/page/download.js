@@ -1,9 +1,10 @@
 // A connection that has brought nothing for this long has failed, even if it never says so.
 const patienceMs = 45_000;
 
-async function download(name, size, response, onBytes) {
+// The bytes that the answer brings, which must be `size` of them. `onBytes(count)` hears of each piece.
+export async function download(size, response, onBytes) {
   response = await response;
-  if (!response.ok) throw new Error(`${name}: the server answered ${response.status}`);
+  if (!response.ok) throw new Error(`the server answered ${response.status}`);
   const bytes = new Uint8Array(size);
   const reader = response.body.getReader();
   let length = 0;
@@ -12,7 +13,7 @@ async function download(name, size, response, onBytes) {
     bytes.set(chunk, length);
     onBytes(chunk.length);
   }
-  if (length !== size) throw new Error(`${name}: ${length} bytes arrived, not ${size}`);
+  if (length !== size) throw new Error(`${length} bytes arrived, not ${size}`);
   return bytes;
 }
 
@@ -28,7 +29,8 @@ export function downloadAll(sizes, responses, stop, onProgress) {
     onProgress((received += count) / total);
   };
   onBytes(0);
-  const files = new Map(Object.entries(sizes).map(([name, size]) => [name, download(name, size, responses[name], onBytes)]));
+  const files = new Map(Object.entries(sizes).map(([name, size]) => [name, download(size, responses[name], onBytes)
+    .catch((error) => Promise.reject(new Error(`${name}: ${error.message}`, { cause: error })))]));
   // Once one has failed, the others need no one to hear how they end.
   for (const file of files.values()) file.catch(() => {});
   Promise.allSettled(files.values()).then(() => clearTimeout(timer));
