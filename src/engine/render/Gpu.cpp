@@ -32,7 +32,7 @@ void Gpu::CaptureScreen(RenderTexture& target)
 
 Pixels Gpu::ReadScreen()
 {
-    return GraphicsDevice::Get().ReadTarget(Screen::Width(), Screen::Height());
+    return GraphicsDevice::Get().ReadScreen(Screen::Width(), Screen::Height());
 }
 
 void Gpu::Finish()
@@ -44,4 +44,9 @@ void Gpu::Finish()
 std::int64_t Gpu::DrawCallCount()
 {
     return GraphicsDevice::Get().DrawCallCount();
+}
+
+std::int64_t Gpu::ReadBackCount()
+{
+    return GraphicsDevice::Get().ReadBackCount();
 }

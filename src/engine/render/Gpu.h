@@ -16,6 +16,8 @@ public:
     static void Finish();
     // Since the engine started.
     static std::int64_t DrawCallCount();
+    // The textures read back into main memory since the engine started. The screen's pictures are not counted.
+    static std::int64_t ReadBackCount();
 
     static constexpr bool TextureCoordinatesStartAtTop = false;
 };

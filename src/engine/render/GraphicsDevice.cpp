@@ -113,7 +113,7 @@ void GraphicsDevice::CopyScreenToTarget(int width, int height)
                       sameSize ? GL_NEAREST : GL_LINEAR);
 }
 
-Pixels GraphicsDevice::ReadTarget(int width, int height)
+Pixels GraphicsDevice::ReadScreen(int width, int height)
 {
     Pixels pixels{width, height, Bytes(static_cast<std::size_t>(width) * height * 4)};
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data.data());
@@ -122,7 +122,7 @@ Pixels GraphicsDevice::ReadTarget(int width, int height)
 }
 
 // Only the framebuffer that is read from changes, so this may come amid drawing into a texture.
-Bytes GraphicsDevice::ReadTexture(unsigned handle, int width, int height)
+Bytes GraphicsDevice::ReadTexture(unsigned handle, int width, int height, bool straight)
 {
     GLint reading = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
@@ -132,6 +132,9 @@ Bytes GraphicsDevice::ReadTexture(unsigned handle, int width, int height)
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
+    ++_readBacks;
+    if (straight)
+        Unpremultiply(rgba);
     return rgba;
 }
 

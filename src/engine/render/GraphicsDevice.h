@@ -50,14 +50,16 @@ public:
     void Clear(float alpha);
     void CopyScreenToTarget(int width, int height);
     // With straight alpha.
-    Pixels ReadTarget(int width, int height);
-    // As the texture holds them, with premultiplied alpha. The target stays as it was.
-    Bytes ReadTexture(unsigned handle, int width, int height);
+    Pixels ReadScreen(int width, int height);
+    // As the texture holds them, with premultiplied alpha, or else straight. The target stays as it was. Each of these
+    // makes the CPU wait until the GPU has drawn all that came before, so they are counted.
+    Bytes ReadTexture(unsigned handle, int width, int height, bool straight = false);
 
     void Upload(std::span<const GpuVertex> vertices, std::span<const std::uint32_t> indices);
     void Draw(const DrawState& state, std::size_t firstIndex, std::size_t indexCount);
 
     std::int64_t DrawCallCount() const { return _drawCalls; }
+    std::int64_t ReadBackCount() const { return _readBacks; }
 
 private:
     void CreateObjects();
@@ -73,4 +75,5 @@ private:
     unsigned _framebuffer = 0;
     unsigned _readFramebuffer = 0;
     std::int64_t _drawCalls = 0;
+    std::int64_t _readBacks = 0;
 };

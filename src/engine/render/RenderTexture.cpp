@@ -61,9 +61,5 @@ Pixels RenderTexture::ReadPixels() const
 {
     if (!IsOnGpu())
         return {Width(), Height(), Bytes(static_cast<std::size_t>(Width()) * Height() * 4)};
-    GraphicsDevice& device = GraphicsDevice::Get();
-    device.TargetTexture(_handle, Width(), Height());
-    Pixels pixels = device.ReadTarget(Width(), Height());
-    device.TargetScreen();
-    return pixels;
+    return {Width(), Height(), GraphicsDevice::Get().ReadTexture(_handle, Width(), Height(), true)};
 }

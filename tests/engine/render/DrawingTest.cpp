@@ -358,11 +358,13 @@ TEST_F(Drawing, ACaptureIsUprightAndCopiesThroughAMaterialsPasses)
     capturer.StartRoutine(capturer.Capture(captured));
     Step(3);
     EXPECT_EQ(Headless().PictureCount(), 1);
+    const std::int64_t readBacks = Gpu::ReadBackCount();
     EXPECT_EQ(LettersOf(captured.ReadPixels(), 3, 2, CellPixels), (Rows{"RG.", "BW."}));
 
     const RenderTexture::Temporary half = RenderTexture::GetTemporary(240, 135);
     Gpu::Blit(captured, *half, Material::Load("Test").Get(), 1);
     EXPECT_EQ(LettersOf(half->ReadPixels(), 3, 2, CellPixels / 2), (Rows{"G..", "W.."}));
+    EXPECT_EQ(Gpu::ReadBackCount() - readBacks, 2);
 
     Gpu::Blit(captured, *half, Material::Load("Test").Get(), 0);
     picture.Destroy();

@@ -57,5 +57,6 @@ ScreenFigures ScreenFigures::Measure(const RunOptions& options, const ScreenName
             Percentile(costs.TotalMs, 0.99),
             Median(costs.CpuMs),
             static_cast<int>(Percentile(costs.DrawCalls, 1)),
-            static_cast<int>(Median(costs.Allocations))};
+            static_cast<int>(Median(costs.Allocations)),
+            static_cast<int>(Percentile(costs.ReadBacks, 1))};
 }

@@ -12,6 +12,7 @@ public:
         std::vector<double> CpuMs;
         std::vector<double> DrawCalls;
         std::vector<double> Allocations;
+        std::vector<double> ReadBacks;
     };
 
     using Harness::Harness;
