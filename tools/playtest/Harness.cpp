@@ -5,7 +5,9 @@
 #include "engine/base/Random.h"
 #include "engine/platform/native/ProgramFolder.h"
 #include "engine/render/Gpu.h"
+#include "engine/render/MipmapMaker.h"
 
+#include <cstdlib>
 #include <fstream>
 
 Harness::Harness(RunOptions options)
@@ -29,6 +31,9 @@ void Harness::Restart()
 {
     ShutDown();
     _engine = std::make_unique<Engine>(_platform, ContentFolder);
+    // LITTLE_SCENES_MIPMAPS=cpu or gpu chooses who makes the smaller levels of pictures, whatever the driver is.
+    const char* mipmaps = std::getenv("LITTLE_SCENES_MIPMAPS");
+    MipmapMaker::Force(MipmapMaker::Parse(mipmaps ? mipmaps : ""));
     Random::Seed(Options.Seed);
     RegisterComponents();
 }

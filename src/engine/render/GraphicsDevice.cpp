@@ -122,20 +122,19 @@ Pixels GraphicsDevice::ReadScreen(int width, int height)
 }
 
 // Only the framebuffer that is read from changes, so this may come amid drawing into a texture.
-Bytes GraphicsDevice::ReadTexture(unsigned handle, int width, int height, bool straight)
+Pixels GraphicsDevice::ReadTexture(unsigned handle, int width, int height)
 {
     GLint reading = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _readFramebuffer);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle, 0);
-    Bytes rgba(static_cast<std::size_t>(width) * height * 4);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    Pixels pixels{width, height, Bytes(static_cast<std::size_t>(width) * height * 4)};
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data.data());
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
     ++_readBacks;
-    if (straight)
-        Unpremultiply(rgba);
-    return rgba;
+    Unpremultiply(pixels.Data);
+    return pixels;
 }
 
 void GraphicsDevice::Upload(std::span<const GpuVertex> vertices, std::span<const std::uint32_t> indices)

@@ -51,9 +51,9 @@ public:
     void CopyScreenToTarget(int width, int height);
     // With straight alpha.
     Pixels ReadScreen(int width, int height);
-    // As the texture holds them, with premultiplied alpha, or else straight. The target stays as it was. Each of these
-    // makes the CPU wait until the GPU has drawn all that came before, so they are counted.
-    Bytes ReadTexture(unsigned handle, int width, int height, bool straight = false);
+    // With straight alpha. The target stays as it was. Each of these makes the CPU wait until the GPU has drawn all
+    // that came before, so they are counted.
+    Pixels ReadTexture(unsigned handle, int width, int height);
 
     void Upload(std::span<const GpuVertex> vertices, std::span<const std::uint32_t> indices);
     void Draw(const DrawState& state, std::size_t firstIndex, std::size_t indexCount);

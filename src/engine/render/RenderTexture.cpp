@@ -61,5 +61,5 @@ Pixels RenderTexture::ReadPixels() const
 {
     if (!IsOnGpu())
         return {Width(), Height(), Bytes(static_cast<std::size_t>(Width()) * Height() * 4)};
-    return {Width(), Height(), GraphicsDevice::Get().ReadTexture(_handle, Width(), Height(), true)};
+    return GraphicsDevice::Get().ReadTexture(_handle, Width(), Height());
 }

@@ -5,6 +5,7 @@
 #include "engine/base/ParallelJob.h"
 #include "engine/base/Static.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/MipmapMaker.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Resources.h"
 
@@ -239,9 +240,10 @@ void Texture::Unshelve()
 
 bool Texture::Expect(bool drawnSmall)
 {
+    const bool mipmaps = drawnSmall && _allowsMipmaps;
     if (IsOnGpu())
-        return true;
-    _wantsMipmaps |= drawnSmall && _allowsMipmaps;
+        return !mipmaps || _hasMipmaps || StartMakingLevels();
+    _wantsMipmaps |= mipmaps;
     if (_decodeJob.IsStarted() || !_data.empty())
         return true;
     if (bytesWaiting >= MostBytesWaiting)
@@ -287,9 +289,10 @@ bool Texture::Prepare()
         FinishDecoding();
     if (_data.empty())
         return false;
-    if (_wantsMipmaps && _levels.empty())
-        _levels = MipLevels(_data, _width, _height);
     Allocate(_data.data());
+    // What cannot be decoded again gets its levels now, in case it is drawn small later.
+    if (!_gpuMakesLevels && (_wantsMipmaps || (_allowsMipmaps && !CanDecodeAgain())) && _levels.empty())
+        _levels = MipLevels(_data, _width, _height);
     UploadLevels(std::exchange(_levels, {}));
     if (_origin != Origin::Alpha)
         _data = Bytes();
@@ -302,6 +305,11 @@ void Texture::StartDecoding()
 {
     if (_decodeJob.IsStarted() || IsOnGpu() || !_data.empty())
         return;
+    BeginDecoding(_wantsMipmaps && MipmapMaker::Current() == MipmapMaker::Kind::Cpu);
+}
+
+void Texture::BeginDecoding(bool withMipmaps)
+{
     // Nothing is drawn until it has arrived.
     if (_origin == Origin::File && Resources::IsOnItsWay(_name))
         return;
@@ -312,7 +320,7 @@ void Texture::StartDecoding()
         work->Encoded = _encoded;
     else
         return;
-    work->WithMipmaps = _wantsMipmaps;
+    work->WithMipmaps = withMipmaps;
     _decoding = work;
     _bytesWaiting = Area(_width, _height) * 4;
     bytesWaiting += _bytesWaiting;
@@ -350,6 +358,7 @@ void Texture::Allocate(const std::uint8_t* data)
     GraphicsDevice::Get();
     _context = GraphicsDevice::Context();
     _hasMipmaps = _samplesMipmaps = false;
+    _gpuMakesLevels = _allowsMipmaps && MipmapMaker::Current() == MipmapMaker::Kind::Gpu;
     _changedRowsEnd = 0;
     glGenTextures(1, &_handle);
     glBindTexture(GL_TEXTURE_2D, _handle);
@@ -383,10 +392,43 @@ void Texture::UploadChangedRows()
     _changedRowsEnd = 0;
 }
 
-// Without a GPU, choosing a mip level costs time at every pixel, and blending two levels doubles the reads.
-// So levels are used only by drawings that need them, and then only the nearest. The levels are made by the CPU, on
-// another thread when the picture is expected to be drawn small; the software renderer would first have to compile
-// a program for them, which costs more than all the rest of the start.
+// A picture that was drawn large first is on the GPU without its levels. Reading it back would stall the frame, so
+// where the CPU makes the levels, the picture is decoded again for them, on another thread where there is one.
+bool Texture::StartMakingLevels()
+{
+    if (_gpuMakesLevels || _decodeJob.IsStarted())
+        return true;
+    if (bytesWaiting >= MostBytesWaiting)
+        return false;
+    BeginDecoding(true);
+    return true;
+}
+
+void Texture::MakeLevels()
+{
+    if (_gpuMakesLevels) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        _hasMipmaps = true;
+        return;
+    }
+    if (!_decodeJob.IsStarted() && CanDecodeAgain())
+        BeginDecoding(true);
+    const std::shared_ptr<Decoding> work = std::exchange(_decoding, nullptr);
+    if (work)
+        std::exchange(_decodeJob, {}).Wait();
+    StopWaiting();
+    if (work && work->Picture) {
+        UploadLevels(std::move(work->Levels));
+        _hasMipmaps = true;
+    } else {
+        // Drawn as it is from now on, rather than decoded in vain at every frame.
+        _allowsMipmaps = false;
+    }
+}
+
+// Without a GPU, choosing a mip level costs time at every pixel, and blending two levels doubles the reads. So levels
+// are used only by drawings that need them, and there the nearest one unless the GPU made them.
 void Texture::Bind(int unit, bool drawnSmall)
 {
     glActiveTexture(GL_TEXTURE0 + unit);
@@ -394,10 +436,13 @@ void Texture::Bind(int unit, bool drawnSmall)
     const bool mipmaps = drawnSmall && _allowsMipmaps;
     if (!IsOnGpu() || mipmaps == _samplesMipmaps)
         return;
-    _samplesMipmaps = mipmaps;
     if (mipmaps && !_hasMipmaps)
-        UploadLevels(MipLevels(GraphicsDevice::Get().ReadTexture(_handle, _width, _height), _width, _height));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        MakeLevels();
+    _samplesMipmaps = mipmaps && _hasMipmaps;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    !_samplesMipmaps  ? GL_LINEAR
+                    : _gpuMakesLevels ? GL_LINEAR_MIPMAP_LINEAR
+                                      : GL_LINEAR_MIPMAP_NEAREST);
 }
 
 void Texture::ReleaseFromGpu()

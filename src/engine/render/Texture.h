@@ -73,8 +73,9 @@ public:
 
     // For the renderer. Before a frame is drawn, each of its pictures is expected, in drawing order: one that is not
     // on the GPU begins to be decoded, on another thread where there is one, and one that will be drawn small gets its
-    // mip levels with it. False when too many decoded pictures wait for the GPU already; it is to be expected again
-    // once one has been drawn. Prepare brings the picture to the GPU, and is false when there is none to draw.
+    // mip levels with it, unless the GPU makes them. False when too many decoded pictures wait for the GPU already; it
+    // is to be expected again once one has been drawn. Prepare brings the picture to the GPU, and is false when there
+    // is none to draw.
     bool Expect(bool drawnSmall);
     // A picture likely to be drawn soon, such as that of a graphic just enabled, begins to be decoded as an expected
     // one does, if memory allows. Unless a frame draws it, what was decoded is let go after the next frame drawn.
@@ -97,10 +98,14 @@ private:
     struct Decoding;
 
     void TakePixels(Bytes straight);
+    bool CanDecodeAgain() const { return _origin == Origin::File || !_encoded.empty(); }
     void StartDecoding();
+    void BeginDecoding(bool withMipmaps);
     void FinishDecoding();
     void StopWaiting();
     void ForgetDecoded();
+    bool StartMakingLevels();
+    void MakeLevels();
     void UploadLevels(std::vector<Bytes> levels);
     void UploadChangedRows();
 
@@ -124,4 +129,6 @@ private:
     bool _allowsMipmaps = false;
     bool _hasMipmaps = false;
     bool _samplesMipmaps = false;
+    // Chosen when the picture reaches the GPU.
+    bool _gpuMakesLevels = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/RectClip.h"
 #include "engine/render/Gpu.h"
+#include "engine/render/MipmapMaker.h"
 #include "engine/storage/Resources.h"
 #include "support/ArrivingFiles.h"
 #include "support/EngineTest.h"
@@ -142,14 +143,14 @@ protected:
         return static_cast<int>(Gpu::DrawCallCount() - before);
     }
 
-    // Each sprite is a whole texture of one cell.
-    void ListSprites(std::initializer_list<std::string> files)
+    // Each sprite is a whole square texture, of one cell unless told.
+    void ListSprites(std::initializer_list<std::string> files, int side = CellPixels)
     {
         std::string textures;
         std::string sprites;
         for (const std::string& file : files) {
-            textures += fmt::format(R"(,"{0}": {{"width": {1}, "height": {1}}})", file, CellPixels);
-            sprites += fmt::format(R"(,"{0}": {{"texture": "{0}", "rect": [0, 0, {1}, {1}]}})", file, CellPixels);
+            textures += fmt::format(R"(,"{0}": {{"width": {1}, "height": {1}}})", file, side);
+            sprites += fmt::format(R"(,"{0}": {{"texture": "{0}", "rect": [0, 0, {1}, {1}]}})", file, side);
         }
         WriteContent("sprites.json",
                      R"({"textures": {)" + textures.substr(1) + R"(}, "sprites": {)" + sprites.substr(1) + "}}");
@@ -258,20 +259,35 @@ TEST_F(Drawing, AnEnlargedEdgeHasNoDarkFringeAndAShrunkenPatternDoesNotFlicker)
     ExpectScreen({"WWWWWWWWw"});
 }
 
-// Its smaller levels are made from what the GPU holds, since the decoded pixels are gone by then.
-TEST_F(Drawing, APictureDrawnLargeAndThenSmallIsShrunkenSmoothly)
+// Whoever makes the smaller levels, nothing is read back from the GPU, which would stall the frame. Where the CPU
+// makes them, a file drawn large first is decoded again for them; a picture made in memory has them from the start.
+TEST_F(Drawing, APictureDrawnSmallIsShrunkenSmoothlyAndNothingIsReadBack)
 {
     std::string stripes;
     while (stripes.size() < 256)
         stripes += "WW..";
-    Image& cover = Fill(Root(), {0, 0, 8, 8}, 'W');
-    Node& picture = Place(Root(), {0, 0, 8, 8});
-    picture.Add<RawImage>().SetTexture(TextureOf(Rows(256, stripes.substr(1) + "W"), 1));
-    Screenshot();
+    const Rows pattern(256, stripes.substr(1) + "W");
+    ListSprites({"cpu-large.png", "cpu-small.png", "gpu-large.png", "gpu-small.png"}, 256);
+    for (const char* file : {"cpu-large.png", "cpu-small.png", "gpu-large.png", "gpu-small.png"})
+        WriteContent(file, AsText(PixelsOf(pattern, 1).EncodePng()));
 
-    cover.GetNode().SetOffsets({0, 0}, Vec2(Cell));
-    picture.SetOffsets({0, 0}, Vec2(Cell));
-    ExpectScreen({"w"});
+    for (const auto maker : {MipmapMaker::Kind::Cpu, MipmapMaker::Kind::Gpu}) {
+        MipmapMaker::Force(maker);
+        const std::string name = maker == MipmapMaker::Kind::Cpu ? "cpu" : "gpu";
+        const std::int64_t readBacks = Gpu::ReadBackCount();
+        Node& decoded = Show(Root(), {0, 0, 7, 7}, Sprite::Load(name + "-large.png")).GetNode();
+        Node& made = Place(Root(), {7, 0, 7, 7});
+        made.Add<RawImage>().SetTexture(TextureOf(pattern, 1));
+        Node& smallAtOnce = Show(Root(), {2, 0, 1, 1}, Sprite::Load(name + "-small.png")).GetNode();
+        Screenshot();
+
+        decoded.SetOffsets({0, 0}, Vec2(Cell));
+        made.SetOffsets({Cell, 0}, {2 * Cell, Cell});
+        ExpectScreen({"www"});
+        EXPECT_EQ(Gpu::ReadBackCount(), readBacks) << name;
+        for (Node* node : {&decoded, &made, &smallAtOnce})
+            node->Destroy();
+    }
 }
 
 TEST_F(Drawing, ClipsNestAndEndWithTheirSubtree)
