@@ -1,3 +1,4 @@
+#include "engine/text/Utf8.h"
 #include "net/AppVersion.h"
 #include "net/UpdateLinks.h"
 
@@ -35,6 +36,18 @@ TEST(UpdateRulesTest, ALinkIsRefusedForWhatShowsAsNothingOrIsNotUtf8)
         EXPECT_FALSE(UpdateLinks::IsAllowed(refused)) << refused;
     for (const char* allowed : {"https://пример.рф/путь", "https://例え.jp/", "https://x/é?q=ü", "https://x/\uFFFD"})
         EXPECT_TRUE(UpdateLinks::IsAllowed(allowed)) << allowed;
+
+    // Where a run of hidden characters begins or ends, and the visible or combining character beside it.
+    const std::pair<char32_t, bool> edges[] = {
+        {0x009F, false}, {0x00A1, true},   {0x0600, false},  {0x0606, true},   {0x061B, true},   {0x061C, false},
+        {0x1680, false}, {0x180E, false},  {0x180F, true},   {0x200F, false},  {0x2010, true},   {0x2027, true},
+        {0x202F, false}, {0x2030, true},   {0x205E, true},   {0x205F, false},  {0x2064, false},  {0x206F, false},
+        {0x2070, true},  {0xFFFB, false},  {0xFFFC, true},   {0x110BD, false}, {0x110BE, true},  {0x1343F, false},
+        {0x13440, true}, {0x1BCA3, false}, {0x1D17A, false}, {0x1D17B, true},  {0xE007F, false}, {0xE0100, true},
+    };
+    for (const auto& [character, isShown] : edges)
+        EXPECT_EQ(UpdateLinks::IsAllowed("https://x" + EncodeUtf8(std::u32string(1, character))), isShown)
+            << std::hex << static_cast<std::uint32_t>(character);
 }
 
 TEST(UpdateRulesTest, VersionsComparePieceByPiece)
