@@ -241,6 +241,12 @@ TEST_F(AudioTest, ADamagedSoundDecodesToItsWholeLengthOrNotAtAll)
         return std::string(file).replace(at, bytes.size(), bytes);
     };
     const std::string noise(16, '\x5a');
+    // Single bytes, found by damaging this clip at random, that would lead the decoder into arithmetic that overflows:
+    // a lattice codebook of many dimensions, a code of 31 bits, and samples far beyond full scale.
+    const auto byteChanged = [&](std::size_t at, char was, char now) {
+        EXPECT_EQ(file[at], was) << "click-1.ogg has changed, so the damage at " << at << " may miss what it was for";
+        return changed(at, std::string(1, now));
+    };
     const struct {
         std::string Name, File;
         bool Sounds;
@@ -249,6 +255,10 @@ TEST_F(AudioTest, ADamagedSoundDecodesToItsWholeLengthOrNotAtAll)
         {"codebooks", changed(file.size() / 2, noise), false},
         {"sound", changed(file.size() - 40, noise), true},
         {"longer", changed(lastPosition, AsText(longer)), true},
+        {"dimensions", byteChanged(490, '\x64', '\x7a'), false},
+        {"long-code", byteChanged(557, '\x82', '\x3d'), false},
+        {"loud", byteChanged(1255, '\x02', '\x7a'), true},
+        {"louder", byteChanged(2358, '\x70', '\x71'), true},
     };
     for (const auto& [name, bytes, sounds] : cases) {
         WriteContent("Sounds/" + name + ".ogg", bytes);

@@ -1,11 +1,16 @@
 #include "engine/audio/VorbisStream.h"
 
+#include "engine/audio/PacketBits.h"
 #include "engine/base/LittleEndian.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <memory>
 
 #define STB_VORBIS_NO_STDIO
+// Its own conversion to 16 bits overflows on the floats of a damaged stream; ToSample converts them instead.
+#define STB_VORBIS_NO_INTEGER_CONVERSION
 #define STB_VORBIS_NO_PUSHDATA_API
 #define STB_VORBIS_MAX_CHANNELS 2
 #pragma GCC diagnostic push
@@ -24,6 +29,8 @@ namespace {
 constexpr std::size_t PageHeaderSize = 27;
 constexpr std::uint8_t FirstPageFlag = 2;
 constexpr std::int64_t NoPosition = -1;
+// The decoder works within at most this much memory.
+constexpr std::size_t LargestArena = std::size_t{4} << 20;
 
 struct Page {
     std::uint8_t Flags = 0;
@@ -109,6 +116,101 @@ bool HasWholeComments(ByteView packet)
     return skip(FramingFlag);
 }
 
+// Base to the power, or Cap once it reaches Cap.
+std::uint64_t PowerUpTo(std::uint64_t base, std::uint32_t exponent, std::uint64_t cap)
+{
+    std::uint64_t power = 1;
+    for (std::uint32_t i = 0; i < exponent && power < cap; ++i)
+        power = std::min(power * base, cap);
+    return power;
+}
+
+// The count of values along each dimension of a book whose values form a lattice: the largest whose power does not
+// exceed the count of entries. The decoder finds it in floats and checks it by turning powers of it and of the next
+// count into ints. For a book of many dimensions those powers are too large for an int, and the book is refused.
+std::optional<std::uint32_t> LatticeSide(std::uint32_t entries, std::uint32_t dimensions)
+{
+    constexpr std::uint64_t IntLimit = std::uint64_t{1} << 31;
+    if (entries == 0 || dimensions == 0)
+        return std::nullopt;
+    auto side = static_cast<std::uint64_t>(std::pow(double(entries), 1.0 / dimensions));
+    while (PowerUpTo(side + 1, dimensions, IntLimit) <= entries)
+        ++side;
+    while (PowerUpTo(side, dimensions, IntLimit) > entries)
+        --side;
+    // The decoder's floats may take it for the next one up, and then try the one after.
+    if (PowerUpTo(side + 2, dimensions, IntLimit) >= IntLimit)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(side);
+}
+
+// The codebooks that open the setup header, read as the decoder reads them. A book is refused where the decoder's
+// arithmetic on it would overflow, which no encoder's books come near: its values must fit in the decoder's memory
+// as floats, a lattice book needs a side that the decoder can check, and no code may be longer than 30 bits.
+bool HasModestCodebooks(ByteView packet)
+{
+    constexpr std::size_t HeaderSize = 7;
+    if (packet.size() < HeaderSize || packet[0] != 5 || AsText(packet).substr(1, 6) != "vorbis")
+        return false;
+    PacketBits bits(packet.subspan(HeaderSize));
+    const std::uint32_t count = bits.Read(8) + 1;
+    for (std::uint32_t book = 0; book < count; ++book) {
+        constexpr std::uint32_t Sync = 0x564342;
+        const std::uint32_t sync = bits.Read(24), dimensions = bits.Read(16), entries = bits.Read(24);
+        if (sync != Sync || (dimensions == 0 && entries != 0) ||
+            std::uint64_t{entries} * dimensions > LargestArena / sizeof(float))
+            return false;
+        // The lengths of the codes, by runs of equal length or one by one, where a sparse book may leave one out.
+        // The decoder masks codes with ints, which a code of 31 bits overflows.
+        const bool ordered = bits.Read(1) != 0;
+        const bool sparse = !ordered && bits.Read(1) != 0;
+        constexpr std::uint32_t LongestCode = 30;
+        if (ordered) {
+            for (std::uint32_t entry = 0, length = bits.Read(5) + 1; entry < entries && !bits.RanOut(); ++length) {
+                entry += bits.Read(static_cast<int>(std::bit_width(entries - entry)));
+                if (length > LongestCode || entry > entries)
+                    return false;
+            }
+        } else {
+            for (std::uint32_t entry = 0; entry < entries && !bits.RanOut(); ++entry)
+                if ((!sparse || bits.Read(1) != 0) && bits.Read(5) + 1 > LongestCode)
+                    return false;
+        }
+        constexpr std::uint32_t NoValues = 0, Lattice = 1, Listed = 2;
+        const std::uint32_t lookup = bits.Read(4);
+        if (lookup > Listed)
+            return false;
+        if (lookup != NoValues) {
+            constexpr int Range = 64, Sequence = 1;
+            bits.Skip(Range);
+            const std::uint32_t valueBits = bits.Read(4) + 1;
+            bits.Skip(Sequence);
+            std::uint64_t values = std::uint64_t{entries} * dimensions;
+            if (lookup == Lattice) {
+                const std::optional<std::uint32_t> side = LatticeSide(entries, dimensions);
+                if (!side)
+                    return false;
+                values = *side;
+            }
+            bits.Skip(values * valueBits);
+        }
+        if (bits.RanOut())
+            return false;
+    }
+    return true;
+}
+
+// A sample as 16 bits, rounded to the nearest step. Damage may make the decoder's floats huge, infinite or not a
+// number at all: the first two are held at full scale, and the last is silence.
+std::int16_t ToSample(float value)
+{
+    constexpr long Steps = 32768;
+    if (std::isnan(value))
+        return 0;
+    const long step = std::lrint(std::clamp(value, -1.f, 1.f) * Steps);
+    return static_cast<std::int16_t>(std::clamp(step, -Steps, Steps - 1));
+}
+
 struct DecoderCloser {
     void operator()(stb_vorbis* decoder) const { stb_vorbis_close(decoder); }
 };
@@ -118,8 +220,8 @@ using Decoder = std::unique_ptr<stb_vorbis, DecoderCloser>;
 // The game's streams need less than 200 kB.
 Decoder OpenDecoder(ByteView file, std::vector<char>& memory)
 {
-    constexpr std::size_t FirstSize = std::size_t{256} << 10, LargestSize = std::size_t{4} << 20;
-    for (std::size_t size = FirstSize; size <= LargestSize; size *= 4) {
+    constexpr std::size_t FirstSize = std::size_t{256} << 10;
+    for (std::size_t size = FirstSize; size <= LargestArena; size *= 4) {
         memory.assign(size, 0);
         const stb_vorbis_alloc arena{memory.data(), static_cast<int>(size)};
         int error = 0;
@@ -157,8 +259,9 @@ std::optional<VorbisStream> VorbisStream::Inspect(ByteView file)
 
 std::optional<Waveform> VorbisStream::Decode(ByteView file) const
 {
-    constexpr int CommentPacket = 1;
-    if (file.size() > static_cast<std::size_t>(INT32_MAX) || !HasWholeComments(PacketOf(file, CommentPacket)))
+    constexpr int CommentPacket = 1, SetupPacket = 2;
+    if (file.size() > static_cast<std::size_t>(INT32_MAX) || !HasWholeComments(PacketOf(file, CommentPacket)) ||
+        !HasModestCodebooks(PacketOf(file, SetupPacket)))
         return std::nullopt;
     std::vector<char> memory;
     const Decoder decoder = OpenDecoder(file, memory);
@@ -169,11 +272,15 @@ std::optional<Waveform> VorbisStream::Decode(ByteView file) const
         return std::nullopt;
 
     Waveform waveform{SampleRate, std::vector<std::int16_t>(SampleCount)};
+    constexpr std::size_t Block = 4096;
+    float block[Block];
     for (std::size_t at = 0; at < SampleCount;) {
-        const int wanted = static_cast<int>(std::min<std::size_t>(SampleCount - at, 4096));
-        const int decoded = stb_vorbis_get_samples_short_interleaved(decoder.get(), 1, &waveform.Samples[at], wanted);
+        const int wanted = static_cast<int>(std::min(SampleCount - at, Block));
+        float* channel = block;
+        const int decoded = stb_vorbis_get_samples_float(decoder.get(), 1, &channel, wanted);
         if (decoded <= 0)
             break;
+        std::transform(block, block + decoded, &waveform.Samples[at], ToSample);
         at += static_cast<std::size_t>(decoded);
     }
     return waveform;
