@@ -9,7 +9,8 @@ const defaultTimes = {
   retryPausesMs: [500, 1500, 4000, 10_000],
   // A file that has brought nothing for this long has failed, however much of it came before.
   patienceMs: 10_000,
-  // The longest that the game waits for what it has asked for. Then what has not begun to come is given up.
+  // The longest that the game waits for a file from when it asks for it. Then the file is given up unless it is
+  // coming in.
   waitMs: 20_000,
 };
 
@@ -26,11 +27,11 @@ export class LateFiles {
   #isBackgroundOpen = false;
   #fetching = 0;
   #fetchingWanted = 0;
-  // The files asked for since the game last waited for nothing, until they have come or been given up.
+  // The files asked for since the game last waited for nothing, until they have come or the game has waited long
+  // enough for them.
   #awaited = new Set();
   #awaitedBytes = 0;
   #arrivedAwaitedBytes = 0;
-  #waitTimer;
 
   // `sizes` has each file's length by its path in the content; `write(path, bytes)` puts an arrived one in place.
   // `times` may set any of the figures of `defaultTimes` (tests make them short).
@@ -52,7 +53,7 @@ export class LateFiles {
     if (!file || file.state === 'arrived' || file.state === 'missing') return false;
     if (!file.isWanted) {
       file.isWanted = true;
-      if (this.#awaited.size === 0) this.#waitTimer = setTimeout(() => this.#stopWaiting(), this.#times.waitMs);
+      file.deadline = setTimeout(() => this.#stopWaiting(path, file), this.#times.waitMs);
       this.#awaited.add(path);
       this.#awaitedBytes += file.size;
       this.#wanted.push(path);
@@ -72,29 +73,25 @@ export class LateFiles {
     this.#fetchNext();
   }
 
-  // The game has waited long enough: it goes on without what has not begun to come, and no file that it asked for is
-  // fetched again. A file whose bytes are coming in may still finish.
-  #stopWaiting() {
-    for (const path of this.#awaited) {
-      const file = this.#files.get(path);
-      file.isLastTry = true;
-      if (file.state === 'fetching' && !file.hasBegun) file.stop.abort(new Error('nothing came while the game waited'));
-      else if (file.state !== 'fetching') this.#giveUp(path, file, file.lastError ?? new Error('its turn never came'));
-    }
-    this.#endWait();
+  // The game has waited long enough for this file: it goes on without it, and the file is not fetched again. If its
+  // bytes are coming in, it may still finish.
+  #stopWaiting(path, file) {
+    file.isLastTry = true;
+    this.#leaveWait(path, file);
+    if (file.state === 'fetching' && !file.hasBegun) file.stop.abort(new Error('nothing came while the game waited'));
+    else if (file.state !== 'fetching') this.#giveUp(path, file, file.lastError ?? new Error('its turn never came'));
   }
 
-  #endWait() {
-    clearTimeout(this.#waitTimer);
-    this.#awaited.clear();
-    this.#awaitedBytes = this.#arrivedAwaitedBytes = 0;
+  #leaveWait(path, file) {
+    clearTimeout(file.deadline);
+    if (!this.#awaited.delete(path)) return;
+    this.#arrivedAwaitedBytes += file.size;
+    if (this.#awaited.size === 0) this.#awaitedBytes = this.#arrivedAwaitedBytes = 0;
   }
 
   #settle(path, file, state) {
     file.state = state;
-    if (!this.#awaited.delete(path)) return;
-    this.#arrivedAwaitedBytes += file.size;
-    if (this.#awaited.size === 0) this.#endWait();
+    this.#leaveWait(path, file);
   }
 
   #giveUp(path, file, error) {
