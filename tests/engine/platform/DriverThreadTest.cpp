@@ -1,5 +1,7 @@
 #include "engine/platform/native/DriverThread.h"
 
+#include "engine/base/Sanitizers.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,12 +9,6 @@
 #include <string>
 
 namespace {
-
-#if defined(__SANITIZE_THREAD__)
-constexpr bool UnderThreadSanitizer = true;
-#else
-constexpr bool UnderThreadSanitizer = false;
-#endif
 
 // Every platform made before this test has already chosen, so the variables are put back as they were found.
 class DriverThreads : public testing::Test {

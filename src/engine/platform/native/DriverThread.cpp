@@ -1,22 +1,8 @@
 #include "engine/platform/native/DriverThread.h"
 
+#include "engine/base/Sanitizers.h"
+
 #include <cstdlib>
-
-namespace {
-
-#if defined(__SANITIZE_THREAD__)
-constexpr bool UnderThreadSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-constexpr bool UnderThreadSanitizer = true;
-#else
-constexpr bool UnderThreadSanitizer = false;
-#endif
-#else
-constexpr bool UnderThreadSanitizer = false;
-#endif
-
-} // namespace
 
 void ChooseDriverThreads()
 {
