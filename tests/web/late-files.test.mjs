@@ -57,22 +57,26 @@ test('a file asked for while the game already waits gets the whole wait of its o
   assert.equal(files.arrivedShare(), 1);
 });
 
-test('a file still coming in when the wait for it ends is not cut off, though the game goes on without it', async (t) => {
+test('what is coming in or waiting its turn when the wait for it ends still comes, though the game goes on', async (t) => {
   const { folder, responseTo } = await serveHeld(t);
   const { arrived, warnings, write } = watch(t);
-  const waitMs = 300;
-  const files = new LateFiles({ 'slow.png': 8, 'next.png': 2 }, folder, write, { waitMs, patienceMs: 60_000 });
+  // As many as the page fetches at once, each of which has begun to come, and one that waits for its turn behind them.
+  const slow = Array.from({ length: 6 }, (_, i) => `slow-${i}.png`);
+  const sizes = { ...Object.fromEntries(slow.map((path) => [path, 8])), 'queued.png': 2, 'next.png': 2 };
+  const files = new LateFiles(sizes, folder, write, { waitMs: 300, patienceMs: 60_000 });
 
-  files.awaits('slow.png');
-  const slow = await responseTo('slow.png');
-  slow.writeHead(200, { 'content-length': 8 }).write('half');
-  await sleep(2 * waitMs);
-  assert.deepEqual([files.arrivedShare(), files.awaits('slow.png')], [1, true]);
+  [...slow, 'queued.png'].forEach((path) => files.awaits(path));
+  const answers = await Promise.all(slow.map(responseTo));
+  answers.forEach((answer) => answer.writeHead(200, { 'content-length': 8 }).write('half'));
+  await until(() => files.arrivedShare() === 1);
+  assert.ok(files.awaits('queued.png') && slow.every((path) => files.awaits(path)));
 
-  slow.end('left');
-  await until(() => arrived.has('slow.png') || warnings.length > 0);
-  assert.equal(Buffer.from(arrived.get('slow.png')).toString(), 'halfleft');
-  // What the game waits for next is counted without it.
+  answers.forEach((answer) => answer.end('left'));
+  (await responseTo('queued.png')).end('ok');
+  await until(() => [...slow, 'queued.png'].every((path) => arrived.has(path)) || warnings.length > 0);
+  assert.deepEqual(warnings, []);
+  assert.deepEqual(slow.map((path) => Buffer.from(arrived.get(path)).toString()), slow.map(() => 'halfleft'));
+  // What the game waits for next is counted without them.
   files.awaits('next.png');
   assert.equal(files.arrivedShare(), 0);
   (await responseTo('next.png')).end('ok');

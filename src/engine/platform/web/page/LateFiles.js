@@ -9,8 +9,7 @@ const defaultTimes = {
   retryPausesMs: [500, 1500, 4000, 10_000],
   // A file that has brought nothing for this long has failed, however much of it came before.
   patienceMs: 10_000,
-  // The longest that the game waits for a file from when it asks for it. Then the file is given up unless it is
-  // coming in.
+  // The longest that the game waits for a file from when it asks for it.
   waitMs: 20_000,
 };
 
@@ -73,13 +72,14 @@ export class LateFiles {
     this.#fetchNext();
   }
 
-  // The game has waited long enough for this file: it goes on without it, and the file is not fetched again. If its
-  // bytes are coming in, it may still finish.
+  // The game has waited long enough for this file, and goes on without it. A file that was tried and brought nothing
+  // is given up. One whose bytes are coming in may still finish, and one whose turn has not come yet, on a slow
+  // network, is still fetched; but neither is fetched again if it fails.
   #stopWaiting(path, file) {
     file.isLastTry = true;
     this.#leaveWait(path, file);
     if (file.state === 'fetching' && !file.hasBegun) file.stop.abort(new Error('nothing came while the game waited'));
-    else if (file.state !== 'fetching') this.#giveUp(path, file, file.lastError ?? new Error('its turn never came'));
+    else if (file.state !== 'fetching' && file.failures > 0) this.#giveUp(path, file, file.lastError);
   }
 
   #leaveWait(path, file) {
