@@ -9,7 +9,11 @@ export async function download(size, response, onBytes) {
   const reader = response.body.getReader();
   let length = 0;
   for (let chunk; (chunk = (await reader.read()).value); length += chunk.length) {
-    if (length + chunk.length > size) break;
+    if (length + chunk.length > size) {
+      // A server that sends more than the build has would otherwise hold the connection open.
+      reader.cancel().catch(() => {});
+      throw new Error(`more than ${size} bytes arrived`);
+    }
     bytes.set(chunk, length);
     onBytes(chunk.length);
   }
