@@ -278,6 +278,28 @@ TEST_F(AudioTest, ADamagedSoundDecodesToItsWholeLengthOrNotAtAll)
     }
 }
 
+// Books that no encoder writes, but which the decoder plays without harm, are not refused: one without values that
+// is very wide, and one of many entries with a code of 31 bits. The clip sounds as it did before.
+TEST_F(AudioTest, UnusualCodebooksThatTheDecoderHandlesStillSound)
+{
+    const std::string file(AsText(Resources::Read("Sounds/click-1.ogg").value()));
+    const auto intact = AudioClip::Load("click-1")->GetWaveform();
+    const struct {
+        std::string Name;
+        std::size_t At;
+        char Was, Now;
+    } cases[] = {
+        {"wide", 179, '\x00', '\x40'},
+        {"long-code", 190, '\x8e', '\x3c'},
+    };
+    for (const auto& [name, at, was, now] : cases) {
+        ASSERT_EQ(file[at], was) << "click-1.ogg has changed, so the change at " << at << " may miss its book";
+        WriteContent("Sounds/unusual-" + name + ".ogg", std::string(file).replace(at, 1, 1, now));
+        const auto waveform = AudioClip::Load("unusual-" + name)->PlayableWaveform();
+        EXPECT_TRUE(waveform && waveform->Samples == intact->Samples) << name;
+    }
+}
+
 // Damage that only decoding finds must not throw out of whatever played the sound.
 TEST_F(AudioTest, ASoundDamagedWithinStaysSilentAndSaysSoOnce)
 {

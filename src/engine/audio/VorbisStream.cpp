@@ -144,9 +144,10 @@ std::optional<std::uint32_t> LatticeSide(std::uint32_t entries, std::uint32_t di
     return static_cast<std::uint32_t>(side);
 }
 
-// The codebooks that open the setup header, read as the decoder reads them. A book is refused where the decoder's
-// arithmetic on it would overflow, which no encoder's books come near: its values must fit in the decoder's memory
-// as floats, a lattice book needs a side that the decoder can check, and no code may be longer than 30 bits.
+// The codebooks that open the setup header, read as the decoder reads them. A book is refused only where the
+// decoder's arithmetic on it would overflow, and such a book either could not be played in the decoder's memory or is
+// one that no encoder writes: more listed values than fit there as floats, a lattice book whose side the decoder
+// cannot check, or a book of a few entries with a code of 31 bits.
 bool HasModestCodebooks(ByteView packet)
 {
     constexpr std::size_t HeaderSize = 7;
@@ -157,23 +158,24 @@ bool HasModestCodebooks(ByteView packet)
     for (std::uint32_t book = 0; book < count; ++book) {
         constexpr std::uint32_t Sync = 0x564342;
         const std::uint32_t sync = bits.Read(24), dimensions = bits.Read(16), entries = bits.Read(24);
-        if (sync != Sync || (dimensions == 0 && entries != 0) ||
-            std::uint64_t{entries} * dimensions > LargestArena / sizeof(float))
+        if (sync != Sync || (dimensions == 0 && entries != 0))
             return false;
         // The lengths of the codes, by runs of equal length or one by one, where a sparse book may leave one out.
-        // The decoder masks codes with ints, which a code of 31 bits overflows.
+        // The decoder takes none longer than 31 bits, and searches a book of a few entries by masking its codes with
+        // ints, which a code of 31 bits overflows.
         const bool ordered = bits.Read(1) != 0;
         const bool sparse = !ordered && bits.Read(1) != 0;
-        constexpr std::uint32_t LongestCode = 30;
+        constexpr std::uint32_t FewEntries = 8;
+        const std::uint32_t longestCode = entries > FewEntries ? 31 : 30;
         if (ordered) {
             for (std::uint32_t entry = 0, length = bits.Read(5) + 1; entry < entries && !bits.RanOut(); ++length) {
                 entry += bits.Read(static_cast<int>(std::bit_width(entries - entry)));
-                if (length > LongestCode || entry > entries)
+                if (length > longestCode || entry > entries)
                     return false;
             }
         } else {
             for (std::uint32_t entry = 0; entry < entries && !bits.RanOut(); ++entry)
-                if ((!sparse || bits.Read(1) != 0) && bits.Read(5) + 1 > LongestCode)
+                if ((!sparse || bits.Read(1) != 0) && bits.Read(5) + 1 > longestCode)
                     return false;
         }
         constexpr std::uint32_t NoValues = 0, Lattice = 1, Listed = 2;
@@ -185,7 +187,10 @@ bool HasModestCodebooks(ByteView packet)
             bits.Skip(Range);
             const std::uint32_t valueBits = bits.Read(4) + 1;
             bits.Skip(Sequence);
+            // The decoder counts listed values, one for each dimension of each entry, in an int.
             std::uint64_t values = std::uint64_t{entries} * dimensions;
+            if (lookup == Listed && values > LargestArena / sizeof(float))
+                return false;
             if (lookup == Lattice) {
                 const std::optional<std::uint32_t> side = LatticeSide(entries, dimensions);
                 if (!side)
