@@ -304,24 +304,22 @@ TEST_F(AudioTest, UnusualCodebooksThatTheDecoderHandlesStillSound)
 TEST_F(AudioTest, ASoundDamagedWithinStaysSilentAndSaysSoOnce)
 {
     const std::string file(AsText(Resources::Read("Sounds/click-1.ogg").value()));
-    int silent = 0;
+    int silent = 0, foundByDecoding = 0;
     for (std::size_t at = 120; at + 16 < file.size(); at += 24) {
         const std::string name = "within-" + std::to_string(at);
         WriteContent("Sounds/" + name + ".ogg", std::string(file).replace(at, 16, std::string(16, '\x5a')));
-        Ref<AudioClip> clip;
-        try {
-            clip = AudioClip::Load(name);
-        } catch (const ContentError&) {
-            continue; // found at load, which the test above covers
-        }
+        const Ref<AudioClip> clip = AudioClip::Load(name);
         auto& source = _speaker.Add<AudioSource>();
         source.SetClip(clip);
         EXPECT_NO_THROW(source.Play());
         EXPECT_NO_THROW(source.Play());
-        if (!source.IsPlaying())
+        if (!source.IsPlaying()) {
             ++silent;
+            // A clip refused at loading has no length.
+            foundByDecoding += clip->Length() > 0;
+        }
     }
-    ASSERT_GT(silent, 0) << "no damage here is found only by decoding";
+    ASSERT_GT(foundByDecoding, 0) << "no damage here is found only by decoding";
     ExpectLog("it stays silent");
     EXPECT_EQ(CountInLog("it stays silent"), silent);
 }
