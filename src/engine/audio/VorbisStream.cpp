@@ -57,12 +57,21 @@ std::optional<Page> PageAt(ByteView file, std::size_t at)
                 ReadLittleEndian<std::uint32_t>(file, at + 14), file.subspan(bodyAt, bodySize), bodyAt + bodySize - at};
 }
 
+// Each of the three headers opens with its type and the codec's name.
+constexpr std::size_t HeaderOpening = 7;
+constexpr std::uint8_t IdentificationHeader = 1, CommentHeader = 3, SetupHeader = 5;
+
+bool OpensHeader(ByteView packet, std::uint8_t type)
+{
+    return packet.size() >= HeaderOpening && packet[0] == type && AsText(packet).substr(1, 6) == "vorbis";
+}
+
 // The identification header, which opens the stream's first page.
 bool IsMonoVorbis(ByteView body)
 {
     constexpr std::size_t Size = 30;
-    return body.size() >= Size && body[0] == 1 && AsText(body).substr(1, 6) == "vorbis" &&
-           ReadLittleEndian<std::uint32_t>(body, 7) == 0 && body[11] == 1;
+    return body.size() >= Size && OpensHeader(body, IdentificationHeader) &&
+           ReadLittleEndian<std::uint32_t>(body, HeaderOpening) == 0 && body[11] == 1;
 }
 
 // The packet of that number, joined from its segments across pages. Empty when the pages end before it does.
@@ -94,9 +103,9 @@ Bytes PacketOf(ByteView file, int wanted)
 bool HasWholeComments(ByteView packet)
 {
     constexpr std::size_t LargestPacket = 4096;
-    if (packet.size() < 7 || packet.size() > LargestPacket || packet[0] != 3 || AsText(packet).substr(1, 6) != "vorbis")
+    if (packet.size() > LargestPacket || !OpensHeader(packet, CommentHeader))
         return false;
-    std::size_t at = 7;
+    std::size_t at = HeaderOpening;
     // Moves past that many bytes if there are as many left.
     const auto skip = [&](std::size_t size) { return size <= packet.size() - at && (at += size, true); };
     const auto skipSize = [&](std::size_t& size) {
@@ -150,10 +159,9 @@ std::optional<std::uint32_t> LatticeSide(std::uint32_t entries, std::uint32_t di
 // cannot check, or a book of a few entries with a code of 31 bits.
 bool HasModestCodebooks(ByteView packet)
 {
-    constexpr std::size_t HeaderSize = 7;
-    if (packet.size() < HeaderSize || packet[0] != 5 || AsText(packet).substr(1, 6) != "vorbis")
+    if (!OpensHeader(packet, SetupHeader))
         return false;
-    PacketBits bits(packet.subspan(HeaderSize));
+    PacketBits bits(packet.subspan(HeaderOpening));
     const std::uint32_t count = bits.Read(8) + 1;
     for (std::uint32_t book = 0; book < count; ++book) {
         constexpr std::uint32_t Sync = 0x564342;
