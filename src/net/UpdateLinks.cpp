@@ -23,6 +23,22 @@ constexpr CodeRange Unseen[] = {
     {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
 };
 
+// Unicode's default-ignorable code points, which a renderer shows as nothing, and the Braille blank, which a font draws
+// as nothing; the Hangul fillers, blank as well, are among the former. In order.
+constexpr CodeRange Ignorable[] = {
+    {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160},   {0x17B4, 0x17B5},   {0x180B, 0x180F},
+    {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F}, {0x2800, 0x2800},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},
+    {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
+template <std::size_t Count>
+bool IsIn(const CodeRange (&ranges)[Count], char32_t character)
+{
+    const auto after = std::upper_bound(std::begin(ranges), std::end(ranges), character,
+                                        [](char32_t code, const CodeRange& range) { return code < range.First; });
+    return after != std::begin(ranges) && character <= std::prev(after)->Last;
+}
+
 } // namespace
 
 bool UpdateLinks::IsAllowed(std::string_view url)
@@ -37,7 +53,5 @@ bool UpdateLinks::IsAllowed(std::string_view url)
 
 bool UpdateLinks::IsUnseen(char32_t character)
 {
-    const auto after = std::upper_bound(std::begin(Unseen), std::end(Unseen), character,
-                                        [](char32_t code, const CodeRange& range) { return code < range.First; });
-    return after != std::begin(Unseen) && character <= std::prev(after)->Last;
+    return IsIn(Unseen, character) || IsIn(Ignorable, character);
 }

@@ -28,22 +28,31 @@ TEST(UpdateRulesTest, ALinkNeedsASafeSchemeAndAtMost256CodeUnits)
 
 TEST(UpdateRulesTest, ALinkIsRefusedForWhatShowsAsNothingOrIsNotUtf8)
 {
-    // Spaces and separators beyond ASCII, zero-width and direction marks, and bytes that are not UTF-8.
+    // Spaces and separators beyond ASCII, zero-width and direction marks, and bytes that are not UTF-8. A variation
+    // selector or a Hangul filler shows as nothing just as well.
     for (const char* refused :
          {"https://x\u00A0y", "https://x\u2028y", "https://x\u2029y", "https://x\u200By", "https://x\u3000y",
           "https://x\uFEFFy", "https://x\u202Ey", "https://x\u2060y", "https://x\u00ADy", "https://x\U000E0041y",
-          "https://x\xff\xfe", "https://x\xC0\xAF", "https://x\xED\xA0\x80", "https://x\xE2\x80"})
+          "https://x\xff\xfe", "https://x\xC0\xAF", "https://x\xED\xA0\x80", "https://x\xE2\x80",
+          "https://x/\u2764\uFE0F", "https://x\u3164.kr"})
         EXPECT_FALSE(UpdateLinks::IsAllowed(refused)) << refused;
-    for (const char* allowed : {"https://пример.рф/путь", "https://例え.jp/", "https://x/é?q=ü", "https://x/\uFFFD"})
+    for (const char* allowed : {"https://пример.рф/путь", "https://例え.jp/", "https://x/é?q=ü", "https://x/\uFFFD",
+                                "https://x/한국", "https://x/\u2764"})
         EXPECT_TRUE(UpdateLinks::IsAllowed(allowed)) << allowed;
 
     // Where a run of hidden characters begins or ends, and the visible or combining character beside it.
     const std::pair<char32_t, bool> edges[] = {
-        {0x009F, false}, {0x00A1, true},   {0x0600, false},  {0x0606, true},   {0x061B, true},   {0x061C, false},
-        {0x1680, false}, {0x180E, false},  {0x180F, true},   {0x200F, false},  {0x2010, true},   {0x2027, true},
-        {0x202F, false}, {0x2030, true},   {0x205E, true},   {0x205F, false},  {0x2064, false},  {0x206F, false},
-        {0x2070, true},  {0xFFFB, false},  {0xFFFC, true},   {0x110BD, false}, {0x110BE, true},  {0x1343F, false},
-        {0x13440, true}, {0x1BCA3, false}, {0x1D17A, false}, {0x1D17B, true},  {0xE007F, false}, {0xE0100, true},
+        {0x009F, false},  {0x00A1, true},   {0x034E, true},   {0x034F, false},  {0x0350, true},   {0x0600, false},
+        {0x0606, true},   {0x061B, true},   {0x061C, false},  {0x115E, true},   {0x115F, false},  {0x1160, false},
+        {0x1161, true},   {0x1680, false},  {0x17B3, true},   {0x17B4, false},  {0x17B5, false},  {0x17B6, true},
+        {0x180A, true},   {0x180B, false},  {0x180E, false},  {0x180F, false},  {0x1810, true},   {0x200F, false},
+        {0x2010, true},   {0x2027, true},   {0x202F, false},  {0x2030, true},   {0x205E, true},   {0x205F, false},
+        {0x2064, false},  {0x2065, false},  {0x206F, false},  {0x2070, true},   {0x27FF, true},   {0x2800, false},
+        {0x2801, true},   {0x3163, true},   {0x3164, false},  {0x3165, true},   {0xFDFF, true},   {0xFE00, false},
+        {0xFE0F, false},  {0xFE10, true},   {0xFF9F, true},   {0xFFA0, false},  {0xFFA1, true},   {0xFFEE, true},
+        {0xFFF0, false},  {0xFFF8, false},  {0xFFFB, false},  {0xFFFC, true},   {0x110BD, false}, {0x110BE, true},
+        {0x1343F, false}, {0x13440, true},  {0x1BCA3, false}, {0x1D17A, false}, {0x1D17B, true},  {0xDFFFD, true},
+        {0xE0000, false}, {0xE007F, false}, {0xE0100, false}, {0xE01EF, false}, {0xE0FFF, false}, {0xE1000, true},
     };
     for (const auto& [character, isShown] : edges)
         EXPECT_EQ(UpdateLinks::IsAllowed("https://x" + EncodeUtf8(std::u32string(1, character))), isShown)
