@@ -330,4 +330,13 @@ TEST_F(Scene, AMalformedTemplateIsAnErrorThatNamesTheFileAndThePlace)
     EXPECT_FALSE(Template::Load("../Templates/Bad"));
 }
 
+TEST_F(Scene, AnErrorFromADamagedFileIsLoggedWithItsBadBytesEscaped)
+{
+    UseTempContent();
+    WriteContent("Templates/Bad.json", "{ \"name\": \"top\xff\x9b[2J\" }");
+    ExpectLog("last read: '\"top\\xff'");
+    CallLogged([] { Template::Load("Bad"); });
+    EXPECT_EQ(CountInLog("\xff"), 0);
+}
+
 } // namespace

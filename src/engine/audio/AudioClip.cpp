@@ -2,6 +2,7 @@
 
 #include "engine/audio/VorbisStream.h"
 #include "engine/base/Log.h"
+#include "engine/base/Printable.h"
 #include "engine/base/Static.h"
 #include "engine/base/WorkerTask.h"
 #include "engine/scene/FieldValue.h"
@@ -42,7 +43,7 @@ struct AudioClip::Decoding {
     void Report()
     {
         if (!std::exchange(Reported, true))
-            Log::Warning("{}: {}, it stays silent", Path, Fault);
+            Log::Warning("{}: {}, it stays silent", Printable(Path), Printable(Fault));
     }
 };
 

@@ -31,7 +31,8 @@ public:
         Write(LogLevel::Error, fmt::vformat(format, fmt::make_format_args(args...)));
     }
 
-    static void Exception(const std::exception& error) { Write(LogLevel::Error, error.what()); }
+    // An error's message may quote what it found in a file.
+    static void Exception(const std::exception& error);
     static void Write(LogLevel level, std::string_view text);
     // Returns the sink that was set before; an empty one stands for standard error.
     static Sink SetSink(Sink sink);

@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Printable.h"
 #include "engine/base/Static.h"
 
 #include <nlohmann/json.hpp>
@@ -31,7 +32,8 @@ public:
         } catch (const std::exception& error) {
             // What could be neither read nor moved away must not be written over.
             _storage = nullptr;
-            Log::Warning("The preferences cannot be opened, so progress will not be saved: {}", error.what());
+            Log::Warning("The preferences cannot be opened, so progress will not be saved: {}",
+                         Printable(error.what()));
         }
     }
 
@@ -70,7 +72,7 @@ public:
             _isStored = true;
         } catch (const std::exception& error) {
             if (!std::exchange(_isFailing, true))
-                Log::Warning("The preferences cannot be saved: {}", error.what());
+                Log::Warning("The preferences cannot be saved: {}", Printable(error.what()));
         }
     }
 
@@ -81,7 +83,7 @@ public:
         try {
             return _storage->KeepCopy();
         } catch (const std::exception& error) {
-            Log::Warning("The preferences cannot be copied aside: {}", error.what());
+            Log::Warning("The preferences cannot be copied aside: {}", Printable(error.what()));
             return std::nullopt;
         }
     }

@@ -71,6 +71,16 @@ TEST_F(Localization, ADamagedTableIsReadOnceAndWarnsOnce)
     EXPECT_EQ(LocalizationService::Get("a"), "A");
 }
 
+TEST_F(Localization, TheWarningOfADamagedTableEscapesWhatIsNotPrintable)
+{
+    WriteContent("Strings/PuzzleUI.json", "{\"en\": {\"a\": \"Eng\xff\x9b[2J");
+    ExpectLog("Localization key 'a\\x1b[2J' is not available: ");
+    ExpectLog("last read: '\"Eng\\xff'");
+    EXPECT_EQ(LocalizationService::Get("a\x1b[2J"), "a\x1b[2J");
+    for (const char* raw : {"\x1b", "\xff", "\x9b"})
+        EXPECT_EQ(CountInLog(raw), 0);
+}
+
 TEST_F(Localization, EveryCharacterOfEveryTextHasAGlyphAndRoomInTheAtlas)
 {
     GlyphAtlas atlas;
