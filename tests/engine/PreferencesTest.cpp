@@ -5,9 +5,11 @@
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
+#include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -40,6 +42,22 @@ private:
     }
 
     Step _last;
+};
+
+// Fails at one step of a write as a full disk would, with the rest of the program going on.
+class FailingStorage final : public FilePreferenceStorage {
+public:
+    FailingStorage(std::string directory, Step failing) : FilePreferenceStorage(std::move(directory)), _failing(failing)
+    {}
+
+private:
+    void AfterStep(Step step) override
+    {
+        if (step == _failing)
+            throw std::system_error(ENOSPC, std::generic_category(), "the disk is full");
+    }
+
+    Step _failing;
 };
 
 TEST_F(PreferencesTest, ValuesOutlastTheRunAndKeepTheirTypes)
@@ -78,6 +96,44 @@ TEST_F(PreferencesTest, AWriteCutShortAtAnyStepLeavesTheOldTextOrTheNew)
         EXPECT_EXIT(DyingStorage(_folder.Path(), step).Write("new and longer"), testing::ExitedWithCode(9), "");
         EXPECT_EQ(storage.Read(), step == WriteStep::Renamed ? "new and longer" : "old");
     }
+}
+
+TEST_F(PreferencesTest, ACopyCutShortAtAnyStepNeverTakesTheCopysName)
+{
+    using WriteStep = FilePreferenceStorage::Step;
+    FilePreferenceStorage storage(_folder.Path());
+    storage.Write("old");
+    for (const WriteStep step : {WriteStep::Created, WriteStep::Written, WriteStep::Synced, WriteStep::Renamed}) {
+        EXPECT_EXIT(DyingStorage(_folder.Path(), step).KeepCopy(), testing::ExitedWithCode(9), "");
+        EXPECT_EQ(std::filesystem::exists(_folder.Path() + "/preferences.json.damaged"), step == WriteStep::Renamed);
+        EXPECT_EQ(storage.Read(), "old");
+    }
+    EXPECT_EQ(TextOf("preferences.json.damaged"), "old");
+}
+
+TEST_F(PreferencesTest, AWriteOrACopyThatFailsLeavesNoDraftBehind)
+{
+    using WriteStep = FilePreferenceStorage::Step;
+    const auto files = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(_folder.Path()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    };
+    FilePreferenceStorage storage(_folder.Path());
+    storage.Write("old");
+    for (const WriteStep step : {WriteStep::Created, WriteStep::Written, WriteStep::Synced}) {
+        EXPECT_THROW(FailingStorage(_folder.Path(), step).Write("new"), std::system_error);
+        EXPECT_THROW(FailingStorage(_folder.Path(), step).KeepCopy(), std::system_error);
+        EXPECT_THAT(files(), testing::ElementsAre("preferences.json"));
+    }
+    // A disk that is full indeed.
+    std::filesystem::create_symlink("/dev/full", _folder.Path() + "/preferences.json.new");
+    EXPECT_THROW(storage.Write("new"), std::system_error);
+    std::filesystem::create_symlink("/dev/full", _folder.Path() + "/preferences.json.damaged.new");
+    EXPECT_THROW(storage.KeepCopy(), std::system_error);
+    EXPECT_THAT(files(), testing::ElementsAre("preferences.json"));
+    EXPECT_EQ(storage.Read(), "old");
 }
 
 TEST_F(PreferencesTest, EveryDamagedFileIsKeptAside)

@@ -68,16 +68,7 @@ std::optional<std::string> FilePreferenceStorage::Read()
 void FilePreferenceStorage::Write(std::string_view text)
 {
     std::filesystem::create_directories(_directory);
-    const std::string draftPath = _file + ".new";
-    const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
-    AfterStep(Step::Created);
-    draft.Write(text);
-    AfterStep(Step::Written);
-    draft.Sync();
-    AfterStep(Step::Synced);
-    std::filesystem::rename(draftPath, _file);
-    AfterStep(Step::Renamed);
-    OpenFile(_directory, O_RDONLY | O_DIRECTORY).Sync();
+    WriteWhole(_file, text);
 }
 
 std::string FilePreferenceStorage::KeepAside()
@@ -89,14 +80,35 @@ std::string FilePreferenceStorage::KeepAside()
 
 std::string FilePreferenceStorage::KeepCopy()
 {
-    // Made whole beside the stored text first, so that a copy cut short never takes a name of its own.
+    const auto bytes = ReadFile(_file);
+    if (!bytes)
+        throw std::runtime_error(_file + " cannot be read");
+    // Made whole like the stored text itself, so that a copy cut short never takes a name of its own.
     const std::string aside = FreeAsidePath();
-    const std::string draftPath = aside + ".new";
-    std::filesystem::copy_file(_file, draftPath, std::filesystem::copy_options::overwrite_existing);
-    OpenFile(draftPath, O_WRONLY).Sync();
-    std::filesystem::rename(draftPath, aside);
-    OpenFile(_directory, O_RDONLY | O_DIRECTORY).Sync();
+    WriteWhole(aside, AsText(*bytes));
     return aside;
+}
+
+void FilePreferenceStorage::WriteWhole(const std::string& path, std::string_view text)
+{
+    const std::string draftPath = path + ".new";
+    {
+        const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
+        try {
+            AfterStep(Step::Created);
+            draft.Write(text);
+            AfterStep(Step::Written);
+            draft.Sync();
+            AfterStep(Step::Synced);
+            std::filesystem::rename(draftPath, path);
+        } catch (...) {
+            // A draft left behind would fill the disk a little more at every try, and nothing ever reads it.
+            unlink(draftPath.c_str());
+            throw;
+        }
+    }
+    AfterStep(Step::Renamed);
+    OpenFile(_directory, O_RDONLY | O_DIRECTORY).Sync();
 }
 
 std::string FilePreferenceStorage::FreeAsidePath() const

@@ -17,10 +17,13 @@ public:
     std::string KeepCopy() override;
 
 protected:
-    // Lets a test cut a write short.
+    // Lets a test cut a write or a copy short.
     virtual void AfterStep(Step) {}
 
 private:
+    // The one way that this storage writes a file: a draft beside it, synced, renamed over it, and the directory
+    // synced. A draft that fails is removed again.
+    void WriteWhole(const std::string& path, std::string_view text);
     // preferences.json.damaged, else the first of -2, -3 and so on that is free.
     std::string FreeAsidePath() const;
 
