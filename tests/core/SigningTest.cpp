@@ -8,6 +8,7 @@
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 
@@ -151,6 +152,49 @@ TEST_F(SigningTest, ProgressThatFailsItsSignatureIsCopiedAsideOnceBeforeItIsWrit
     SecureProgress::SetInt("fresh", 2);
     EXPECT_FALSE(isAside("-3"));
     EXPECT_EQ(CountInLog("copied to"), 1);
+}
+
+TEST_F(SigningTest, AFailedValueIsNotWrittenOverUntilACopyOfTheFileIsOnDisk)
+{
+    const TempFolder folder;
+    const auto stored = [&] {
+        return nlohmann::json::parse(AsText(ReadFile(folder.Path() + "/preferences.json").value_or(Bytes())));
+    };
+    Headless().Device.DataDirectory = folder.Path();
+    Restart();
+    for (const char* key : {"written", "deleted", "kept"})
+        SecureProgress::SetInt(key, 1);
+    Preferences::SetString("progress_install_id", "another");
+    Preferences::Save();
+    const nlohmann::json before = stored();
+    Restart();
+
+    // Where the copy is drafted, something stands in its way.
+    const std::string obstacle = folder.Write("preferences.json.damaged.new/file", "");
+    ExpectLog("failed its signature and is ignored");
+    ExpectLog("The preferences cannot be copied aside");
+    SecureProgress::SetInt("written", 2);
+    SecureProgress::Delete("deleted");
+    SecureProgress::SetInt("fresh", 1);
+    EXPECT_EQ(SecureProgress::GetInt("written"), 2);
+    EXPECT_EQ(SecureProgress::GetInt("deleted", -1), -1);
+    for (const char* key : {"written", "written_sig", "deleted", "deleted_sig"})
+        EXPECT_EQ(stored()[key], before[key]) << key;
+    EXPECT_EQ(stored()["fresh"], "1");
+    EXPECT_EQ(CountInLog("cannot be copied aside"), 1);
+
+    // The next change, of any value, makes the copy, and what was held is written.
+    std::filesystem::remove_all(std::filesystem::path(obstacle).parent_path());
+    const nlohmann::json aside = stored();
+    ExpectLog("the preferences were copied to " + folder.Path() + "/preferences.json.damaged");
+    SecureProgress::SetInt("fresh", 2);
+    EXPECT_EQ(nlohmann::json::parse(AsText(ReadFile(folder.Path() + "/preferences.json.damaged").value())), aside);
+    Restart();
+    EXPECT_EQ(SecureProgress::GetInt("written"), 2);
+    EXPECT_EQ(SecureProgress::GetInt("deleted", -1), -1);
+    EXPECT_FALSE(Preferences::HasKey("deleted"));
+    EXPECT_EQ(SecureProgress::GetInt("kept", -1), -1);
+    EXPECT_EQ(SecureProgress::GetInt("fresh"), 2);
 }
 
 TEST_F(SigningTest, AnEmptyTextIsAValueButADeletedOrUnreadableOneIsNot)

@@ -17,12 +17,19 @@ namespace {
 // Nothing for a value that is absent.
 using StoredValue = std::optional<std::string>;
 
+// A value with its signature, or nothing for a deletion.
+struct Change {
+    std::optional<std::pair<std::string, std::string>> Signed;
+};
+
 struct SecureState {
     std::string DeviceId;
     std::map<std::string, StoredValue, std::less<>> Cache;
     // The keys whose stored values failed their signatures in this run.
     std::set<std::string, std::less<>> Failed;
     bool IsFailedKeptAside = false;
+    // Changes to failed values that wait for the stored file to be copied aside, by key.
+    std::map<std::string, Change, std::less<>> Held;
     int BatchDepth = 0;
 };
 
@@ -69,17 +76,50 @@ const StoredValue& GetVerified(std::string_view key)
 // A value that failed its signature may only be signed under another install id or key phrase, and setting that
 // right would bring it back. So before the first change that would write one over, the stored file is copied aside,
 // once a run. Values that nothing writes over stay in the file, and need no copy.
-void KeepAsideBeforeReplacing(std::string_view key)
+bool IsFailedKeptAside()
 {
     SecureState& state = State();
-    GetVerified(key);
-    if (state.IsFailedKeptAside || state.Failed.find(key) == state.Failed.end())
-        return;
+    if (state.IsFailedKeptAside)
+        return true;
+    const std::optional<std::string> aside = Preferences::KeepStoredCopy();
+    if (!aside)
+        return false;
     state.IsFailedKeptAside = true;
-    if (const std::optional<std::string> aside = Preferences::KeepStoredCopy())
+    if (!aside->empty())
         Log::Warning("Progress that failed its signature is about to be written over, so the preferences were "
                      "copied to {}",
                      *aside);
+    return true;
+}
+
+void StoreChange(const std::string& key, const Change& change)
+{
+    if (change.Signed) {
+        Preferences::SetString(key, change.Signed->first);
+        Preferences::SetString(SignatureKey(key), change.Signed->second);
+    } else {
+        Preferences::DeleteKey(key);
+        Preferences::DeleteKey(SignatureKey(key));
+    }
+}
+
+// Seen at once, and stored unless it would write over a failed value while the file has no copy yet. Such a change
+// is held in memory, and every later change tries the copy again; a run that never makes it leaves the file as it was.
+void MakeChange(std::string_view key, Change change)
+{
+    SecureState& state = State();
+    // A failed value that is written over unread is checked first, so that it counts for the copy too.
+    GetVerified(key);
+    state.Cache[std::string(key)] = change.Signed ? StoredValue(change.Signed->first) : std::nullopt;
+    if (state.Failed.find(key) != state.Failed.end() && !state.IsFailedKeptAside)
+        state.Held[std::string(key)] = std::move(change);
+    else
+        StoreChange(std::string(key), change);
+    if (!state.Held.empty() && IsFailedKeptAside()) {
+        for (const auto& [heldKey, held] : state.Held)
+            StoreChange(heldKey, held);
+        state.Held.clear();
+    }
 }
 
 void SaveUnlessBatched()
@@ -118,10 +158,7 @@ void SecureProgress::SetInt(std::string_view key, int value)
 
 void SecureProgress::Delete(std::string_view key)
 {
-    KeepAsideBeforeReplacing(key);
-    Preferences::DeleteKey(std::string(key));
-    Preferences::DeleteKey(SignatureKey(key));
-    State().Cache[std::string(key)] = std::nullopt;
+    MakeChange(key, {});
     SaveUnlessBatched();
 }
 
@@ -157,9 +194,6 @@ std::string SecureProgress::SignValue(std::string_view signDeviceId, std::string
 
 void SecureProgress::SetSigned(std::string_view key, std::string_view value, std::string_view signature)
 {
-    KeepAsideBeforeReplacing(key);
-    Preferences::SetString(std::string(key), value);
-    Preferences::SetString(SignatureKey(key), signature);
-    State().Cache[std::string(key)] = std::string(value);
+    MakeChange(key, {std::pair(std::string(value), std::string(signature))});
     SaveUnlessBatched();
 }

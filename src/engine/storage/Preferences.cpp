@@ -25,7 +25,7 @@ public:
     {
         Save();
         _values = Json::object();
-        _isChanged = _isStored = false;
+        _isChanged = _isStored = _isCopyFailing = false;
         _storage = std::move(storage);
         try {
             ReadStorage();
@@ -76,14 +76,17 @@ public:
         }
     }
 
-    std::optional<std::string> KeepStoredCopy() const
+    std::optional<std::string> KeepStoredCopy()
     {
         if (!_storage || !_isStored)
-            return std::nullopt;
+            return std::string();
         try {
-            return _storage->KeepCopy();
+            std::string aside = _storage->KeepCopy();
+            _isCopyFailing = false;
+            return aside;
         } catch (const std::exception& error) {
-            Log::Warning("The preferences cannot be copied aside: {}", Printable(error.what()));
+            if (!std::exchange(_isCopyFailing, true))
+                Log::Warning("The preferences cannot be copied aside: {}", Printable(error.what()));
             return std::nullopt;
         }
     }
@@ -106,6 +109,7 @@ private:
     Json _values = Json::object();
     bool _isChanged = false;
     bool _isFailing = false;
+    bool _isCopyFailing = false;
     // Whether the storage holds a text of ours, which a copy could be made of.
     bool _isStored = false;
 };

@@ -26,6 +26,7 @@ public:
     // Writes only when something has changed.
     static void Save();
     // Copies the stored text to where no save will touch it, so that what a save is about to replace can still be
-    // found, and says where. Nothing when no text is stored, or when the copy failed, which is a warning.
+    // found, and says where: an empty text when nothing is stored that a save could replace. Nothing when the copy
+    // failed, which is a warning until a copy is made again.
     static std::optional<std::string> KeepStoredCopy();
 };
