@@ -75,8 +75,8 @@ const StoredValue& GetVerified(std::string_view key)
 
 // A value that failed its signature may only be signed under another install id or key phrase, and setting that
 // right would bring it back. So before the first change that would write one over, the stored file is copied aside,
-// once a run. Values that nothing writes over stay in the file, and need no copy.
-bool IsFailedKeptAside()
+// once a run. Values that nothing writes over stay in the file, and need no copy. Says whether the copy is made.
+bool KeepFailedAside()
 {
     SecureState& state = State();
     if (state.IsFailedKeptAside)
@@ -115,7 +115,7 @@ void MakeChange(std::string_view key, Change change)
         state.Held[std::string(key)] = std::move(change);
     else
         StoreChange(std::string(key), change);
-    if (!state.Held.empty() && IsFailedKeptAside()) {
+    if (!state.Held.empty() && KeepFailedAside()) {
         for (const auto& [heldKey, held] : state.Held)
             StoreChange(heldKey, held);
         state.Held.clear();
