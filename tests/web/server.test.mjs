@@ -1,27 +1,40 @@
 // The server of `make run-web`, which chooses among a file's compressed copies by what the browser accepts.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import test from 'node:test';
+import { Worker } from 'node:worker_threads';
 import zlib from 'node:zlib';
 import { serve } from '../../tools/web/server.mjs';
 
+// An empty folder, removed when the test ends.
+function temporaryFolder(t, prefix) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), prefix));
+  t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
+  return folder;
+}
+
 // A folder of its own for the site, served on the loopback address until the test ends.
 async function serveSite(t, files) {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'site-'));
-  t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
+  const folder = temporaryFolder(t, 'site-');
   for (const [name, text] of Object.entries(files)) {
     fs.mkdirSync(path.dirname(path.join(folder, name)), { recursive: true });
     fs.writeFileSync(path.join(folder, name), text);
   }
   const server = await serve(folder, 0, '127.0.0.1');
-  t.after(() => server.close());
+  t.after(() => {
+    server.close();
+    server.closeAllConnections();
+  });
   return { folder, address: `http://127.0.0.1:${server.address().port}` };
 }
 
-test('a file comes compressed only in an encoding that the request accepts, and says so', async (t) => {
+test('a file comes compressed only in an encoding that the request accepts, and says so', {
+  timeout: 10_000,
+}, async (t) => {
   const text = 'console.log("hello");\n'.repeat(50);
   const { address } = await serveSite(t, {
     'main.js': text, 'main.js.br': zlib.brotliCompressSync(text), 'main.js.gz': zlib.gzipSync(text),
@@ -47,27 +60,35 @@ test('a file comes compressed only in an encoding that the request accepts, and 
   }
 });
 
-test('only what really lies inside the site is served, wherever a symbolic link leads', async (t) => {
-  const outside = fs.mkdtempSync(path.join(os.tmpdir(), 'outside-'));
-  t.after(() => fs.rmSync(outside, { recursive: true, force: true }));
+test('only what really lies inside the site is served, wherever a link leads', { timeout: 10_000 }, async (t) => {
+  const outside = temporaryFolder(t, 'outside-');
   fs.writeFileSync(path.join(outside, 'secret.txt'), 'secret');
   const { folder, address } = await serveSite(t, { 'index.html': 'page', 'main.js': 'plain', 'inner/own.txt': 'own' });
+  // A folder beside the site whose name begins with the site's.
+  fs.mkdirSync(`${folder}2`);
+  t.after(() => fs.rmSync(`${folder}2`, { recursive: true, force: true }));
+  fs.writeFileSync(`${folder}2/secret.txt`, 'secret');
   fs.symlinkSync(path.join(outside, 'secret.txt'), path.join(folder, 'x'));
   fs.symlinkSync(outside, path.join(folder, 'out'));
   fs.symlinkSync(path.join(outside, 'secret.txt'), path.join(folder, 'main.js.gz'));
+  fs.symlinkSync(`${folder}2/secret.txt`, path.join(folder, 'beside.txt'));
   fs.symlinkSync(path.join(folder, 'inner/own.txt'), path.join(folder, 'near.txt'));
   fs.symlinkSync(path.join(folder, 'inner'), path.join(folder, 'alias'));
+  // A pipe that nobody writes to, which would hold up whoever waited to open it.
+  execFileSync('mkfifo', [path.join(folder, 'pipe')]);
 
   const cases = [
     ['/x', 404, 'Not found'],
     ['/out/secret.txt', 404, 'Not found'],
     ['/out/', 404, 'Not found'],
+    ['/beside.txt', 404, 'Not found'],
     ['/..%2f..%2fetc%2fpasswd', 404, 'Not found'],
     ['/main.js', 200, 'plain'],
     ['/near.txt', 200, 'own'],
     ['/alias/own.txt', 200, 'own'],
     ['/', 200, 'page'],
     ['/inner', 404, 'Not found'],
+    ['/pipe', 404, 'Not found'],
   ];
   for (const [wanted, status, text] of cases) {
     const response = await fetch(address + wanted, { headers: { 'accept-encoding': 'gzip' } });
@@ -78,9 +99,50 @@ test('only what really lies inside the site is served, wherever a symbolic link 
   fs.symlinkSync(folder, `${folder}-link`);
   t.after(() => fs.rmSync(`${folder}-link`));
   const server = await serve(`${folder}-link`, 0, '127.0.0.1');
-  t.after(() => server.close());
+  t.after(() => {
+    server.close();
+    server.closeAllConnections();
+  });
   const response = await fetch(`http://127.0.0.1:${server.address().port}/near.txt`);
   assert.equal(await response.text(), 'own');
+});
+
+test('a folder swapped back and forth for a link out of the site never lets the outside through', {
+  timeout: 30_000,
+}, async (t) => {
+  const outside = temporaryFolder(t, 'outside-');
+  fs.writeFileSync(path.join(outside, 'page.txt'), 'outside');
+  const { folder, address } = await serveSite(t, { 'swapped/page.txt': 'inside' });
+  fs.symlinkSync(outside, path.join(folder, 'link'));
+  // Another thread swaps them as fast as it can, so that the swaps fall between the server's steps.
+  const stop = new Int32Array(new SharedArrayBuffer(4));
+  const swapper = new Worker(`
+    const fs = require('node:fs');
+    const { workerData: { folder, stop } } = require('node:worker_threads');
+    const [swapped, kept, link] = ['swapped', 'kept', 'link'].map((name) => folder + '/' + name);
+    for (const until = Date.now() + 20000; !Atomics.load(stop, 0) && Date.now() < until;) {
+      fs.renameSync(swapped, kept);
+      fs.renameSync(link, swapped);
+      fs.renameSync(swapped, link);
+      fs.renameSync(kept, swapped);
+    }`, { eval: true, workerData: { folder, stop } });
+  let failure;
+  const stopped = new Promise((resolve) => swapper.on('error', (error) => (failure = error)).on('exit', resolve));
+
+  const answers = {};
+  try {
+    for (let asked = 0, until = Date.now() + 10_000; asked < 2000 && Date.now() < until; asked += 8) {
+      const texts = await Promise.all(Array.from({ length: 8 },
+        () => fetch(`${address}/swapped/page.txt`).then((response) => response.text())));
+      for (const text of texts) answers[text] = (answers[text] ?? 0) + 1;
+    }
+  } finally {
+    Atomics.store(stop, 0, 1);
+    await stopped;
+  }
+  assert.ifError(failure);
+  // Some came from inside the site, so the swaps did not keep the file away throughout.
+  assert.ok(answers.inside > 0 && !answers.outside, JSON.stringify(answers));
 });
 
 test('a reader that stops reading leaves the server holding little of the file', async (t) => {

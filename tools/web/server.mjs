@@ -6,6 +6,8 @@ import { pipeline } from 'node:stream/promises';
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.txt': 'text/plain' };
 // The site has these copies beside the files that shrink, best first.
 const encodings = [['br', '.br'], ['gzip', '.gz']];
+// Linux names the file that a handle has open here, wherever the name that opened it led.
+const openFiles = fs.existsSync('/proc/self/fd') ? '/proc/self/fd' : undefined;
 
 // The names in an Accept-Encoding header, less those that it refuses with a weight of 0.
 function acceptedEncodings(header) {
@@ -15,18 +17,22 @@ function acceptedEncodings(header) {
 }
 
 // The open file and its size, if it really lies inside the site. A symbolic link may lead anywhere, and once the
-// local network is let in, nothing beyond the site may be sent.
+// local network is let in, nothing beyond the site may be sent. A folder on the way may be swapped for a link at any
+// moment, so the file is opened first, and then it is what is open that must lie inside: as the system names it
+// where it can, else as the same file as the real path of its name.
 async function openInside(site, file) {
   let handle;
   try {
-    const real = await fs.promises.realpath(file);
-    if (!real.startsWith(site + path.sep)) return undefined;
-    // The real path has no links left in it, unless one was put there since.
-    handle = await fs.promises.open(real, fs.constants.O_RDONLY | fs.constants.O_NOFOLLOW);
-    const stats = await handle.stat();
-    if (stats.isFile()) return { handle, size: stats.size };
+    // Without waiting, so that a pipe or a device, which is refused below, cannot hold the opening up.
+    handle = await fs.promises.open(file, fs.constants.O_RDONLY | fs.constants.O_NONBLOCK);
+    const opened = await handle.stat();
+    const real = await fs.promises.realpath(openFiles ? path.join(openFiles, String(handle.fd)) : file);
+    const named = await fs.promises.stat(real);
+    if (opened.isFile() && real.startsWith(site + path.sep) && named.dev === opened.dev && named.ino === opened.ino) {
+      return { handle, size: opened.size };
+    }
   } catch {
-    // No such file.
+    // No such file, or none that may be sent.
   }
   await handle?.close();
   return undefined;
