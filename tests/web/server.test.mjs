@@ -32,6 +32,48 @@ async function serveSite(t, files) {
   return { folder, address: `http://127.0.0.1:${server.address().port}` };
 }
 
+// One connection to the server, whose answers are read only as far as the test asks, so that it can stop reading.
+function connect(address) {
+  const socket = net.connect(new URL(address).port, '127.0.0.1');
+  const chunks = socket[Symbol.asyncIterator]();
+  let rest = Buffer.alloc(0);
+  // Whether more came before the connection ended.
+  const more = async () => {
+    const { value, done } = await chunks.next();
+    if (!done) rest = Buffer.concat([rest, value]);
+    return !done;
+  };
+  return {
+    socket,
+    ask: (wanted, method = 'GET') => socket.write(`${method} ${wanted} HTTP/1.1\r\nHost: here\r\n\r\n`),
+    // Once the first bytes of an answer have come.
+    started: async () => rest.length > 0 || more(),
+    // The next answer's status line and its headers, by lower-case name.
+    async head() {
+      while (!rest.includes('\r\n\r\n')) assert.ok(await more(), 'the connection ended before the answer');
+      const [status, ...lines] = rest.subarray(0, rest.indexOf('\r\n\r\n')).toString('latin1').split('\r\n');
+      rest = rest.subarray(rest.indexOf('\r\n\r\n') + 4);
+      const headers = Object.fromEntries(lines.map((line) => [line.slice(0, line.indexOf(':')).toLowerCase(),
+        line.slice(line.indexOf(':') + 1).trim()]));
+      // Whatever stands in the place of a status line is shown only in part.
+      return { status: status.slice(0, 64), headers };
+    },
+    // The body of the next answer, as far as its length or the end of the connection: how many bytes came, and
+    // the first few as text.
+    async body(length) {
+      let count = 0;
+      let start = '';
+      for (;;) {
+        const taken = rest.subarray(0, length - count);
+        start += taken.subarray(0, Math.max(0, 64 - start.length)).toString('latin1');
+        count += taken.length;
+        rest = rest.subarray(taken.length);
+        if (count === length || !await more()) return { count, start };
+      }
+    },
+  };
+}
+
 test('a file comes compressed only in an encoding that the request accepts, and says so', {
   timeout: 10_000,
 }, async (t) => {
@@ -143,6 +185,40 @@ test('a folder swapped back and forth for a link out of the site never lets the 
   assert.ifError(failure);
   // Some came from inside the site, so the swaps did not keep the file away throughout.
   assert.ok(answers.inside > 0 && !answers.outside, JSON.stringify(answers));
+});
+
+test('a file that grows or shrinks while it is sent leaves its connection sound', { timeout: 20_000 }, async (t) => {
+  // Larger than what the connection's buffers hold, so that the server is still reading when it changes.
+  const size = 64e6;
+  const { folder, address } = await serveSite(t, { 'small.txt': 'small' });
+  const file = path.join(folder, 'large.bin');
+  // Sparse, so that it costs the disk nothing, and changed once its first bytes have come.
+  async function askChanged(change) {
+    fs.writeFileSync(file, '');
+    fs.truncateSync(file, size);
+    const connection = connect(address);
+    t.after(() => connection.socket.destroy());
+    connection.ask('/large.bin');
+    await connection.started();
+    change();
+    const { headers } = await connection.head();
+    assert.equal(headers['content-length'], String(size));
+    return connection;
+  }
+
+  // What it gains is not sent.
+  const grown = await askChanged(() => fs.appendFileSync(file, Buffer.alloc(3e6, 'x')));
+  assert.equal((await grown.body(size)).count, size);
+  grown.ask('/small.txt');
+  const next = await grown.head();
+  assert.deepEqual([next.status, await grown.body(5)], ['HTTP/1.1 200 OK', { count: 5, start: 'small' }]);
+
+  // What it lost cannot be sent, so the connection is let go. Were it kept, the answer to the next request on it
+  // would be taken for the rest of this one.
+  const shrunk = await askChanged(() => fs.truncateSync(file, size / 2));
+  shrunk.ask('/small.txt');
+  const { count } = await shrunk.body(size);
+  assert.ok(count <= size / 2, `${count} bytes`);
 });
 
 test('a reader that stops reading leaves the server holding little of the file', async (t) => {

@@ -58,17 +58,33 @@ function fileOf(site, request) {
   }
 }
 
+// Sends exactly the size that was announced, as fast as the browser reads it, so that one who stops reading holds a
+// buffer's worth, not the file. Bytes that a file gains meanwhile would run into the next answer on the connection,
+// and one that loses some would leave the browser waiting, so its connection is let go.
+async function send(found, response) {
+  if (found.size > 0) {
+    const stream = found.handle.createReadStream({ start: 0, end: found.size - 1, autoClose: false });
+    const whole = await pipeline(stream, response, { end: false })
+      .then(() => stream.bytesRead === found.size, () => false);
+    if (!whole) return response.destroy();
+  }
+  response.end();
+}
+
 async function answer(folder, request, response) {
   const site = await fs.promises.realpath(folder).catch(() => undefined);
   const file = site && fileOf(site, request);
   const found = file && await openBest(site, file, acceptedEncodings(request.headers['accept-encoding']));
   if (!found) return response.writeHead(404).end('Not found');
-  response.setHeader('content-length', found.size);
-  response.setHeader('vary', 'accept-encoding');
-  if (found.encoding) response.setHeader('content-encoding', found.encoding);
-  response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream' });
-  // Sent as fast as the browser reads it, so that one who stops reading holds a buffer's worth, not the file.
-  await pipeline(found.handle.createReadStream(), response).catch(() => response.destroy());
+  try {
+    response.setHeader('content-length', found.size);
+    response.setHeader('vary', 'accept-encoding');
+    if (found.encoding) response.setHeader('content-encoding', found.encoding);
+    response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream' });
+    await send(found, response);
+  } finally {
+    await found.handle.close();
+  }
 }
 
 // A plain server of static files, once it listens. Port 0 takes any that is free.
