@@ -187,6 +187,32 @@ test('a folder swapped back and forth for a link out of the site never lets the 
   assert.ok(answers.inside > 0 && !answers.outside, JSON.stringify(answers));
 });
 
+test('a file is got, or its headers alone, and any other method is refused', { timeout: 10_000 }, async (t) => {
+  const { address } = await serveSite(t, { 'main.js': 'plain' });
+  const cases = [
+    ['GET', 200, null, 'plain'],
+    ['DELETE', 405, 'GET, HEAD', ''],
+    ['POST', 405, 'GET, HEAD', ''],
+    ['PUT', 405, 'GET, HEAD', ''],
+    ['OPTIONS', 405, 'GET, HEAD', ''],
+  ];
+  for (const [method, status, allowed, text] of cases) {
+    const response = await fetch(`${address}/main.js`, { method });
+    const got = [response.status, response.headers.get('allow'), await response.text()];
+    assert.deepEqual(got, [status, allowed, text], method);
+  }
+
+  // The headers of a HEAD announce the file's length, but no body follows them before the next answer.
+  const connection = connect(address);
+  t.after(() => connection.socket.destroy());
+  connection.ask('/main.js', 'HEAD');
+  connection.ask('/main.js');
+  const head = await connection.head();
+  assert.deepEqual([head.status, head.headers['content-length']], ['HTTP/1.1 200 OK', '5']);
+  const got = await connection.head();
+  assert.deepEqual([got.status, await connection.body(5)], ['HTTP/1.1 200 OK', { count: 5, start: 'plain' }]);
+});
+
 test('a file that grows or shrinks while it is sent leaves its connection sound', { timeout: 20_000 }, async (t) => {
   // Larger than what the connection's buffers hold, so that the server is still reading when it changes.
   const size = 64e6;

@@ -6,6 +6,7 @@ import { pipeline } from 'node:stream/promises';
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.txt': 'text/plain' };
 // The site has these copies beside the files that shrink, best first.
 const encodings = [['br', '.br'], ['gzip', '.gz']];
+const methods = ['GET', 'HEAD'];
 // Linux names the file that a handle has open here, wherever the name that opened it led.
 const openFiles = fs.existsSync('/proc/self/fd') ? '/proc/self/fd' : undefined;
 
@@ -72,6 +73,7 @@ async function send(found, response) {
 }
 
 async function answer(folder, request, response) {
+  if (!methods.includes(request.method)) return response.writeHead(405, { allow: methods.join(', ') }).end();
   const site = await fs.promises.realpath(folder).catch(() => undefined);
   const file = site && fileOf(site, request);
   const found = file && await openBest(site, file, acceptedEncodings(request.headers['accept-encoding']));
@@ -81,7 +83,8 @@ async function answer(folder, request, response) {
     response.setHeader('vary', 'accept-encoding');
     if (found.encoding) response.setHeader('content-encoding', found.encoding);
     response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream' });
-    await send(found, response);
+    if (request.method === 'HEAD') response.end();
+    else await send(found, response);
   } finally {
     await found.handle.close();
   }
