@@ -247,6 +247,32 @@ test('a file that grows or shrinks while it is sent leaves its connection sound'
   assert.ok(count <= size / 2, `${count} bytes`);
 });
 
+test('a request whose handling fails ends alone, and the server goes on serving', { timeout: 10_000 }, async (t) => {
+  const { folder, address } = await serveSite(t, { 'main.js': 'plain', 'inner/own.txt': 'own' });
+  // Closing a file fails, as it may on a disk that has gone away.
+  const open = fs.promises.open;
+  t.after(() => (fs.promises.open = open));
+  fs.promises.open = async (...how) => {
+    const handle = await open(...how);
+    const close = handle.close;
+    handle.close = async () => {
+      await close();
+      throw new Error('the disk has gone away');
+    };
+    return handle;
+  };
+
+  // A folder is opened before it is refused; a file is sent whole before it is closed.
+  const folderAnswer = await fetch(`${address}/inner`);
+  assert.deepEqual([folderAnswer.status, await folderAnswer.text()], [500, 'Server error']);
+  const fileAnswer = await fetch(`${address}/main.js`);
+  assert.deepEqual([fileAnswer.status, await fileAnswer.text()], [200, 'plain']);
+
+  fs.promises.open = open;
+  const later = await fetch(`${address}/inner/own.txt`);
+  assert.deepEqual([later.status, await later.text()], [200, 'own']);
+});
+
 test('a reader that stops reading leaves the server holding little of the file', async (t) => {
   const size = 16e6;
   const readers = 8;

@@ -90,8 +90,16 @@ async function answer(folder, request, response) {
   }
 }
 
+// What goes wrong with one request ends that request alone: an answer not begun says so, one under way is cut off.
+function fail(response) {
+  if (!response.headersSent) response.writeHead(500).end('Server error');
+  else if (!response.writableEnded) response.destroy();
+}
+
 // A plain server of static files, once it listens. Port 0 takes any that is free.
 export function serve(folder, port, host) {
-  const server = http.createServer((request, response) => answer(folder, request, response));
+  const server = http.createServer((request, response) => {
+    answer(folder, request, response).catch(() => fail(response));
+  });
   return new Promise((resolve, reject) => server.on('error', reject).listen(port, host, () => resolve(server)));
 }
