@@ -6,6 +6,7 @@ import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import test from 'node:test';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { Worker } from 'node:worker_threads';
 import zlib from 'node:zlib';
 import { serve } from '../../tools/web/server.mjs';
@@ -72,6 +73,17 @@ function connect(address) {
       }
     },
   };
+}
+
+// A figure once it has stopped growing for a while, or has passed the bound.
+async function settled(measure, bound) {
+  for (let figure = measure(), still = 0; ; ) {
+    if (still === 5 || figure >= bound) return figure;
+    await sleep(100);
+    const next = measure();
+    still = next - figure < 256e3 ? still + 1 : 0;
+    figure = next;
+  }
 }
 
 test('a file comes compressed only in an encoding that the request accepts, and says so', {
@@ -273,20 +285,20 @@ test('a request whose handling fails ends alone, and the server goes on serving'
   assert.deepEqual([later.status, await later.text()], [200, 'own']);
 });
 
-test('a reader that stops reading leaves the server holding little of the file', async (t) => {
+test('readers that stop reading leave the server holding little of the file', { timeout: 30_000 }, async (t) => {
   const size = 16e6;
   const readers = 8;
   const { folder, address } = await serveSite(t, {});
   // Sparse, so that it costs the disk nothing.
   fs.writeFileSync(path.join(folder, 'large.bin'), '');
   fs.truncateSync(path.join(folder, 'large.bin'), size);
-  const { port } = new URL(address);
   const before = process.memoryUsage().arrayBuffers;
-  const sockets = await Promise.all(Array.from({ length: readers }, () => new Promise((resolve, reject) => {
-    const socket = net.connect(port, '127.0.0.1', () => socket.write('GET /large.bin HTTP/1.1\r\nHost: here\r\n\r\n'));
-    socket.once('data', () => resolve(socket.pause())).on('error', reject);
-  })));
-  t.after(() => sockets.forEach((socket) => socket.destroy()));
-  // Whoever reads the whole file at once holds all of it for each of them.
-  assert.ok(process.memoryUsage().arrayBuffers - before < size, `${process.memoryUsage().arrayBuffers - before} bytes`);
+  const connections = Array.from({ length: readers }, () => connect(address));
+  t.after(() => connections.forEach((connection) => connection.socket.destroy()));
+  connections.forEach((connection) => connection.ask('/large.bin'));
+  await Promise.all(connections.map((connection) => connection.started()));
+  // Measured once the server has sent what the connections take, not at the first byte: a server that reads on
+  // whatever they take grows until it holds each file whole.
+  const held = await settled(() => process.memoryUsage().arrayBuffers - before, readers * size / 2);
+  assert.ok(held < size, `${held} bytes`);
 });
