@@ -51,6 +51,11 @@ void OutlineBaker::Setup(std::unique_ptr<Material> outlineMaterial)
     Static<Baker>().Look = std::move(outlineMaterial);
 }
 
+bool OutlineBaker::CanBake(const Sprite& sprite)
+{
+    return !sprite.GetTexture() || sprite.GetTexture()->IsReadyToDrawSmall();
+}
+
 float OutlineBaker::HaloWidth(float standard)
 {
     const Material* material = Static<Baker>().Look.get();

@@ -11,6 +11,10 @@ class OutlineBaker {
 public:
     static void Setup(std::unique_ptr<Material> outlineMaterial);
 
+    // An outline is baked once and kept, so it waits until its picture can be drawn small smoothly, which may take a
+    // frame or two while the decoding threads make its levels.
+    static bool CanBake(const Sprite& sprite);
+
     // `size` is the view's and `standard` the scene's standard item size, in canvas units. The result is to be drawn
     // `padScale` times as large as the view. Null for a view without area, and when there is no material.
     static std::unique_ptr<RenderTexture> Bake(const Sprite& sprite, Vec2 size, float standard, float pixelsPerUnit,

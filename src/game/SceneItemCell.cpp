@@ -97,6 +97,7 @@ void SceneItemCell::DestroyView()
     if (_view)
         _view->Rect().Destroy();
     _view = nullptr;
+    _outlineWaits = false;
     OutlineBaker::Release(_outline);
 }
 
@@ -119,7 +120,8 @@ void SceneItemCell::OnRectResized()
 // Measured in pixels, because a window that grows and keeps its shape changes no size in canvas units.
 void SceneItemCell::UpdateLayout()
 {
-    if (_view && !_isFilled && std::abs(ViewPixelHeight() - _bakedPixelHeight) > _bakedPixelHeight * RebakeChange)
+    if (_view && !_isFilled &&
+        (_outlineWaits || std::abs(ViewPixelHeight() - _bakedPixelHeight) > _bakedPixelHeight * RebakeChange))
         BakeOutline();
 }
 
@@ -134,10 +136,14 @@ float SceneItemCell::ViewPixelHeight() const
     return _view->Size().y * _owner->PixelsPerUnit();
 }
 
+// An outline already shown stays until the new one can be baked.
 void SceneItemCell::BakeOutline()
 {
-    OutlineBaker::Release(_outline);
     _bakedPixelHeight = ViewPixelHeight();
+    _outlineWaits = _view->Sprite() && !OutlineBaker::CanBake(*_view->Sprite());
+    if (_outlineWaits)
+        return;
+    OutlineBaker::Release(_outline);
     if (!_view->Sprite())
         return;
     Vec2 padScale(1);

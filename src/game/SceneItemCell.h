@@ -64,4 +64,6 @@ private:
     std::unique_ptr<RenderTexture> _outline;
     Color _fill;
     float _bakedPixelHeight = 0;
+    // Until its picture can be drawn small smoothly.
+    bool _outlineWaits = false;
 };

@@ -1,6 +1,8 @@
 #include "core/progress/ProgressService.h"
+#include "engine/base/Lists.h"
 #include "engine/canvas/HitTest.h"
 #include "engine/canvas/RawImage.h"
+#include "engine/render/Gpu.h"
 #include "game/BankItem.h"
 #include "support/Play.h"
 #include "ui/widgets/UITapHint.h"
@@ -133,6 +135,38 @@ TEST_F(Puzzle, ResizingInMidDragLeavesThePiecesAPlaceInTheNewBank)
         EXPECT_TRUE(Outline(i)) << i;
     }
     Player.WinScene();
+}
+
+// The game never waits for the smaller levels of a picture, and an outline is baked only from a picture that has
+// them, so it comes a frame or two late, once the decoding threads have made them.
+using GameFrames = Play;
+
+TEST_F(GameFrames, EveryOutlineIsBakedThoughTheMainThreadNeverWaitsForAPicture)
+{
+    PlayAsTheGame();
+    Relaunch();
+    Screenshot();
+    const std::int64_t work = Gpu::PictureWorkCount();
+    const PuzzleScene& scene = OpenScene("farm");
+    const auto outlined = [&] {
+        Screenshot();
+        return AllOf(scene.Cells(), [](const Ref<SceneItemCell>& cell) {
+            return cell->IsFilled() || !!Sight::FirstActive<RawImage>(cell->GetNode())->MainTexture();
+        });
+    };
+    ASSERT_TRUE(WaitUntil(outlined, 10s));
+    EXPECT_EQ(Gpu::PictureWorkCount(), work);
+
+    // Baked again at the same size, now that every level is there, it is the same.
+    const auto outline = [&] {
+        return &dynamic_cast<RenderTexture&>(*Sight::FirstActive<RawImage>(CellOf(scene, 0).GetNode())->MainTexture());
+    };
+    const Pixels first = outline()->ReadPixels();
+    Headless().SetSize(512, 288);
+    Step(2);
+    Headless().SetSize(480, 270);
+    Step(2);
+    EXPECT_TRUE(outline()->ReadPixels().Data == first.Data) << "baked before its picture had its levels";
 }
 
 TEST_F(Puzzle, AnOutlineIsBakedAnewOnlyWhenItWouldBeStretchedNoticeably)

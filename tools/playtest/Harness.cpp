@@ -35,7 +35,14 @@ void Harness::Restart()
     const char* mipmaps = std::getenv("LITTLE_SCENES_MIPMAPS");
     MipmapMaker::Force(MipmapMaker::Parse(mipmaps ? mipmaps : ""));
     Random::Seed(Options.Seed);
+    Texture::SetRepeatable(_isRepeatable);
     RegisterComponents();
+}
+
+void Harness::PlayAsTheGame()
+{
+    _isRepeatable = false;
+    Texture::SetRepeatable(false);
 }
 
 void Harness::ShutDown()

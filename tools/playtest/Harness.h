@@ -20,6 +20,11 @@ public:
     // Shuts the engine down and starts it again, without the game. The device and its stored preferences stay.
     void Restart();
 
+    // A run is repeatable unless told otherwise: it waits for the smaller levels of a picture when it is first drawn
+    // small, where the game would draw it from its full size for a frame or two. A measure of the game's own frames
+    // plays as the game does.
+    void PlayAsTheGame();
+
     // Runs on until a frame has been drawn.
     Pixels Screenshot();
     void SaveScreenshot(const std::string& file);
@@ -38,4 +43,5 @@ private:
 
     std::shared_ptr<HeadlessPlatform> _platform;
     std::unique_ptr<Engine> _engine;
+    bool _isRepeatable = true;
 };

@@ -15,6 +15,8 @@ struct ParallelJob::Job {
     std::function<void()> Work;
     std::exception_ptr Error;
     Stage Now = Stage::Waiting;
+    // Else it runs only when it is waited for or asked about.
+    bool IsQueued = false;
 };
 
 namespace {
@@ -47,6 +49,7 @@ public:
     {
         if (!_threadsAllowed)
             return;
+        job->IsQueued = true;
         if (_threads.empty())
             for (int i = ThreadCount(); i > 0; --i)
                 _threads.emplace_back([this] { Serve(); });
@@ -55,6 +58,16 @@ public:
             _waiting.push_back(std::move(job));
         }
         _changed.notify_one();
+    }
+
+    bool IsDone(ParallelJob::Job& job)
+    {
+        if (!job.IsQueued) {
+            Wait(job);
+            return true;
+        }
+        const std::lock_guard lock(_mutex);
+        return job.Now == ParallelJob::Job::Stage::Done;
     }
 
     void Wait(ParallelJob::Job& job)
@@ -132,6 +145,11 @@ void ParallelJob::Wait()
     Static<JobPool>().Wait(*_job);
     if (_job->Error)
         std::rethrow_exception(_job->Error);
+}
+
+bool ParallelJob::IsDone() const
+{
+    return !_job || Static<JobPool>().IsDone(*_job);
 }
 
 void ParallelJob::UseThreads()

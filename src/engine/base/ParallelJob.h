@@ -4,8 +4,9 @@
 #include <memory>
 
 // Work that the main thread is about to need, such as decoding the pictures of the next frame, spread over a few
-// threads. Unlike a WorkerTask it is never polled, only waited for, so a run stays repeatable with threads too.
-// Without threads, a job runs when it is waited for. The job must own what it touches.
+// threads. Unlike a WorkerTask it is mostly waited for, not polled, so a run stays repeatable with threads too; what
+// asks whether a job is done has to make its own run repeatable. Without threads, a job runs when it is waited for or
+// asked about. The job must own what it touches.
 class ParallelJob {
 public:
     static ParallelJob Start(std::function<void()> job);
@@ -13,6 +14,8 @@ public:
     bool IsStarted() const { return _job != nullptr; }
     // Rethrows what the job threw. A job that no thread has taken up yet runs here.
     void Wait();
+    // Without waiting where there are threads. A job that did not start is done.
+    bool IsDone() const;
 
     // For the engine, where the platform has threads.
     static void UseThreads();

@@ -46,7 +46,7 @@ std::int64_t Gpu::DrawCallCount()
     return GraphicsDevice::Get().DrawCallCount();
 }
 
-std::int64_t Gpu::ReadBackCount()
+std::int64_t Gpu::PictureWorkCount()
 {
-    return GraphicsDevice::Get().ReadBackCount();
+    return Texture::MainThreadWorkCount() + GraphicsDevice::Get().ReadBackCount();
 }

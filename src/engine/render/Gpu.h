@@ -16,8 +16,10 @@ public:
     static void Finish();
     // Since the engine started.
     static std::int64_t DrawCallCount();
-    // The textures read back into main memory since the engine started. The screen's pictures are not counted.
-    static std::int64_t ReadBackCount();
+    // Since the engine started, the picture work that the main thread did itself or waited for: decodes begun and
+    // waited for at once, levels waited for, and textures read back into main memory, each of which makes the CPU
+    // wait for the GPU. The screen's pictures are not counted.
+    static std::int64_t PictureWorkCount();
 
     static constexpr bool TextureCoordinatesStartAtTop = false;
 };

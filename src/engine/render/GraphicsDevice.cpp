@@ -115,10 +115,7 @@ void GraphicsDevice::CopyScreenToTarget(int width, int height)
 
 Pixels GraphicsDevice::ReadScreen(int width, int height)
 {
-    Pixels pixels{width, height, Bytes(static_cast<std::size_t>(width) * height * 4)};
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data.data());
-    Unpremultiply(pixels.Data);
-    return pixels;
+    return ReadFramebuffer(width, height);
 }
 
 // Only the framebuffer that is read from changes, so this may come amid drawing into a texture.
@@ -128,11 +125,18 @@ Pixels GraphicsDevice::ReadTexture(unsigned handle, int width, int height)
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _readFramebuffer);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle, 0);
-    Pixels pixels{width, height, Bytes(static_cast<std::size_t>(width) * height * 4)};
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data.data());
+    Pixels pixels = ReadFramebuffer(width, height);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
     ++_readBacks;
+    return pixels;
+}
+
+// Of the framebuffer that is read from now.
+Pixels GraphicsDevice::ReadFramebuffer(int width, int height)
+{
+    Pixels pixels{width, height, Bytes(static_cast<std::size_t>(width) * height * 4)};
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data.data());
     Unpremultiply(pixels.Data);
     return pixels;
 }

@@ -63,6 +63,7 @@ public:
 
 private:
     void CreateObjects();
+    static Pixels ReadFramebuffer(int width, int height);
     Shader& ShaderFor(const DrawState& state);
 
     Shader _plain{"Plain", "vec4 Pass0() { return Tint; }"};

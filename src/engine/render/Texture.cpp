@@ -30,6 +30,11 @@ struct SoonExpected {
     std::vector<Ref<Texture>> Textures;
 };
 
+struct PictureWork {
+    bool IsRepeatable = false;
+    std::int64_t Count = 0;
+};
+
 bool IsValidSize(int width, int height)
 {
     return width > 0 && height > 0 && width <= Pixels::MaxSide && height <= Pixels::MaxSide;
@@ -115,7 +120,8 @@ Bytes ToRgba(TextureFormat format, ByteView data, std::size_t area)
 
 } // namespace
 
-// What a decoding thread works on, and nothing else.
+// What a decoding thread works on, and nothing else: a file to decode, or a picture given premultiplied that only
+// needs its levels.
 struct Texture::Decoding {
     Bytes Encoded;
     bool WithMipmaps = false;
@@ -125,14 +131,16 @@ struct Texture::Decoding {
 
     void Run(int width, int height)
     {
-        std::optional<Pixels> pixels = Pixels::Decode(Encoded);
-        Encoded = Bytes();
-        if (!pixels || pixels->Width != width || pixels->Height != height)
-            return;
-        Opaque = Premultiply(pixels->Data);
+        if (!Picture) {
+            std::optional<Pixels> pixels = Pixels::Decode(Encoded);
+            Encoded = Bytes();
+            if (!pixels || pixels->Width != width || pixels->Height != height)
+                return;
+            Opaque = Premultiply(pixels->Data);
+            Picture = std::move(pixels);
+        }
         if (WithMipmaps)
-            Levels = MipLevels(pixels->Data, width, height);
-        Picture = std::move(pixels);
+            Levels = MipLevels(Picture->Data, width, height);
     }
 };
 
@@ -243,7 +251,7 @@ bool Texture::Expect(bool drawnSmall)
 {
     const bool mipmaps = drawnSmall && _allowsMipmaps;
     if (IsOnGpu())
-        return !mipmaps || _hasMipmaps || StartMakingLevels();
+        return !mipmaps || PursueLevels();
     _wantsMipmaps |= mipmaps;
     if (_decodeJob.IsStarted() || !_data.empty())
         return true;
@@ -260,6 +268,40 @@ void Texture::ExpectSoon()
     StartDecoding();
     if (_decodeJob.IsStarted())
         Static<SoonExpected>().Textures.emplace_back(*this);
+}
+
+bool Texture::IsReadyToDrawSmall()
+{
+    if (!IsOnGpu()) {
+        if (!Expect(true))
+            return false;
+        // What brings nothing is drawn as nothing, as it would be at any other time.
+        if (_data.empty() && !IsRepeatable() && !_decodeJob.IsDone())
+            return false;
+        if (!Prepare())
+            return true;
+    }
+    return !_allowsMipmaps || _gpuMakesLevels || (PursueLevels() && (_hasMipmaps || _levelsFailed));
+}
+
+void Texture::SetRepeatable(bool repeatable)
+{
+    Static<PictureWork>().IsRepeatable = repeatable;
+}
+
+bool Texture::IsRepeatable()
+{
+    return Static<PictureWork>().IsRepeatable;
+}
+
+std::int64_t Texture::MainThreadWorkCount()
+{
+    return Static<PictureWork>().Count;
+}
+
+void Texture::CountMainThreadWork()
+{
+    ++Static<PictureWork>().Count;
 }
 
 void Texture::ForgetUndrawn()
@@ -291,13 +333,16 @@ bool Texture::Prepare()
     if (_data.empty())
         return false;
     Allocate(_data.data());
-    // What cannot be decoded again gets its levels now, in case it is drawn small later.
-    if (!_gpuMakesLevels && (_wantsMipmaps || (_allowsMipmaps && !CanDecodeAgain())) && _levels.empty())
-        _levels = MipLevels(_data, _width, _height);
     UploadLevels(std::exchange(_levels, {}));
-    if (_origin != Origin::Alpha)
-        _data = Bytes();
     StopWaiting();
+    // What cannot be decoded again gets its levels from what was uploaded, in case it is drawn small later.
+    const bool wantsLevels =
+        !_hasMipmaps && !_gpuMakesLevels && (_wantsMipmaps || (_allowsMipmaps && !CanDecodeAgain()));
+    if (_origin == Origin::Alpha)
+        return true;
+    Bytes uploaded = std::exchange(_data, {});
+    if (wantsLevels)
+        StartLevelsFrom(std::move(uploaded));
     return true;
 }
 
@@ -322,17 +367,35 @@ void Texture::BeginDecoding(bool withMipmaps)
     else
         return;
     work->WithMipmaps = withMipmaps;
+    StartJob(std::move(work));
+}
+
+void Texture::StartLevelsFrom(Bytes premultiplied)
+{
+    auto work = std::make_shared<Decoding>();
+    work->Picture = Pixels{_width, _height, std::move(premultiplied)};
+    work->Opaque = _opaque;
+    work->WithMipmaps = true;
+    StartJob(std::move(work));
+}
+
+void Texture::StartJob(std::shared_ptr<Decoding> work)
+{
     _decoding = work;
     _bytesWaiting = Area(_width, _height) * 4;
     bytesWaiting += _bytesWaiting;
     _decodeJob = ParallelJob::Start([work, width = _width, height = _height] { work->Run(width, height); });
 }
 
+// A picture that the frame needs and that was not expected before it is decoded here and now.
 void Texture::FinishDecoding()
 {
+    const bool wasExpected = _decodeJob.IsStarted();
     StartDecoding();
     if (!_decodeJob.IsStarted())
         return;
+    if (!wasExpected)
+        CountMainThreadWork();
     const std::shared_ptr<Decoding> work = std::exchange(_decoding, nullptr);
     std::exchange(_decodeJob, {}).Wait();
     if (work->Picture) {
@@ -358,7 +421,7 @@ void Texture::Allocate(const std::uint8_t* data)
 {
     GraphicsDevice::Get();
     _context = GraphicsDevice::Context();
-    _hasMipmaps = _samplesMipmaps = false;
+    _hasMipmaps = _samplesMipmaps = _levelsFailed = false;
     _gpuMakesLevels = _allowsMipmaps && MipmapMaker::Current() == MipmapMaker::Kind::Gpu;
     _changedRowsEnd = 0;
     glGenTextures(1, &_handle);
@@ -393,39 +456,53 @@ void Texture::UploadChangedRows()
     _changedRowsEnd = 0;
 }
 
-// A picture that was drawn large first is on the GPU without its levels. Reading it back would stall the frame, so
-// where the CPU makes the levels, the picture is decoded again for them, on another thread where there is one.
-bool Texture::StartMakingLevels()
+// A picture on the GPU without its levels has them made on the decoding threads, and takes them once they are done:
+// from the uploaded pixels where it cannot be decoded again, or else from its file, decoded anew, since reading it
+// back would stall the frame. Until then it is drawn from its full size. False when too many decoded pictures wait.
+bool Texture::PursueLevels()
 {
-    if (_gpuMakesLevels || _decodeJob.IsStarted())
+    if (_hasMipmaps || _gpuMakesLevels || _levelsFailed)
         return true;
-    if (bytesWaiting >= MostBytesWaiting)
-        return false;
-    BeginDecoding(true);
+    if (!_decodeJob.IsStarted()) {
+        if (!CanDecodeAgain()) {
+            _levelsFailed = true;
+            return true;
+        }
+        if (bytesWaiting >= MostBytesWaiting)
+            return false;
+        // A file still on its way starts nothing, and is tried again when it is next drawn small.
+        BeginDecoding(true);
+    }
+    if (_decodeJob.IsStarted())
+        TakeLevels();
     return true;
 }
 
-void Texture::MakeLevels()
+// A repeatable run waits for them, as if the threads were always in time.
+void Texture::TakeLevels()
 {
-    if (_gpuMakesLevels) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
-        glGenerateMipmap(GL_TEXTURE_2D);
-        _hasMipmaps = true;
-        return;
+    if (!_decodeJob.IsDone()) {
+        if (!IsRepeatable())
+            return;
+        CountMainThreadWork();
     }
-    if (!_decodeJob.IsStarted() && CanDecodeAgain())
-        BeginDecoding(true);
     const std::shared_ptr<Decoding> work = std::exchange(_decoding, nullptr);
-    if (work)
-        std::exchange(_decodeJob, {}).Wait();
+    std::exchange(_decodeJob, {}).Wait();
     StopWaiting();
-    if (work && work->Picture) {
+    if (work->Picture) {
         UploadLevels(std::move(work->Levels));
         _hasMipmaps = true;
     } else {
-        // Drawn as it is from now on, rather than decoded in vain at every frame.
-        _allowsMipmaps = false;
+        // Drawn from its full size for as long as it stays on the GPU, rather than decoded in vain at every frame.
+        _levelsFailed = true;
     }
+}
+
+void Texture::GenerateLevels()
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    _hasMipmaps = true;
 }
 
 // Without a GPU, choosing a mip level costs time at every pixel, and blending two levels doubles the reads. So levels
@@ -435,11 +512,18 @@ void Texture::Bind(int unit, bool drawnSmall)
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, Prepare() ? _handle : 0);
     const bool mipmaps = drawnSmall && _allowsMipmaps;
-    if (!IsOnGpu() || mipmaps == _samplesMipmaps)
+    if (!IsOnGpu())
         return;
-    if (mipmaps && !_hasMipmaps)
-        MakeLevels();
-    _samplesMipmaps = mipmaps && _hasMipmaps;
+    if (mipmaps && !_hasMipmaps) {
+        if (_gpuMakesLevels)
+            GenerateLevels();
+        else
+            PursueLevels();
+    }
+    const bool samplesMipmaps = mipmaps && _hasMipmaps;
+    if (samplesMipmaps == _samplesMipmaps)
+        return;
+    _samplesMipmaps = samplesMipmaps;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     !_samplesMipmaps  ? GL_LINEAR
                     : _gpuMakesLevels ? GL_LINEAR_MIPMAP_LINEAR
@@ -448,8 +532,13 @@ void Texture::Bind(int unit, bool drawnSmall)
 
 void Texture::ReleaseFromGpu()
 {
-    if (IsOnGpu())
+    if (IsOnGpu()) {
         glDeleteTextures(1, &_handle);
+        // Its levels are of no use now.
+        _decoding = nullptr;
+        _decodeJob = {};
+        StopWaiting();
+    }
     _handle = 0;
     _wantsMipmaps = false;
 }

@@ -73,10 +73,21 @@ public:
 
     // For the renderer. Before a frame is drawn, each of its pictures is expected, in drawing order: one that is not
     // on the GPU begins to be decoded, on another thread where there is one, and one that will be drawn small gets its
-    // mip levels with it, unless the GPU makes them. False when too many decoded pictures wait for the GPU already; it
-    // is to be expected again once one has been drawn. Prepare brings the picture to the GPU, and is false when there
-    // is none to draw.
+    // mip levels with it, unless the GPU makes them. One on the GPU that lacks them has them made on those threads,
+    // and is drawn from its full size until they are done. False when too many decoded pictures wait for the GPU
+    // already; it is to be expected again once one has been drawn. Prepare brings the picture to the GPU, and is false
+    // when there is none to draw.
     bool Expect(bool drawnSmall);
+    // For what is drawn once and kept, such as a baked outline: true once the picture can be drawn small as smoothly
+    // as it ever will be. Until then it is on its way, and the main thread never waits for it.
+    bool IsReadyToDrawSmall();
+    // A repeatable run, such as a test or a screenshot, waits for the levels of a picture drawn small, as if the
+    // threads were always in time. The game never does.
+    static void SetRepeatable(bool repeatable);
+    static bool IsRepeatable();
+    // Picture work that the main thread did itself or waited for: a decode begun and waited for at once, or levels
+    // waited for. Playing never counts any.
+    static std::int64_t MainThreadWorkCount();
     // A picture likely to be drawn soon, such as that of a graphic just enabled, begins to be decoded as an expected
     // one does, if memory allows. Unless a frame draws it, what was decoded is let go after the next frame drawn.
     void ExpectSoon();
@@ -99,13 +110,17 @@ private:
 
     void TakePixels(Bytes straight);
     bool CanDecodeAgain() const { return _origin == Origin::File || !_encoded.empty(); }
+    static void CountMainThreadWork();
     void StartDecoding();
     void BeginDecoding(bool withMipmaps);
+    void StartLevelsFrom(Bytes premultiplied);
+    void StartJob(std::shared_ptr<Decoding> work);
     void FinishDecoding();
     void StopWaiting();
     void ForgetDecoded();
-    bool StartMakingLevels();
-    void MakeLevels();
+    bool PursueLevels();
+    void TakeLevels();
+    void GenerateLevels();
     void UploadLevels(std::vector<Bytes> levels);
     void UploadChangedRows();
 
@@ -116,6 +131,7 @@ private:
     // What is still to be uploaded; all of a one-channel texture, always.
     Bytes _data;
     Bytes _encoded;
+    // The first decoding, or once on the GPU, the making of its levels.
     std::shared_ptr<Decoding> _decoding;
     ParallelJob _decodeJob;
     // The levels after the first, waiting to be uploaded with it.
@@ -128,6 +144,8 @@ private:
     int _context = 0;
     bool _allowsMipmaps = false;
     bool _hasMipmaps = false;
+    // Its levels could not be made since it was last uploaded.
+    bool _levelsFailed = false;
     bool _samplesMipmaps = false;
     // Chosen when the picture reaches the GPU.
     bool _gpuMakesLevels = false;

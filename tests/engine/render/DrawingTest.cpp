@@ -144,7 +144,7 @@ protected:
     }
 
     // Each sprite is a whole square texture, of one cell unless told.
-    void ListSprites(std::initializer_list<std::string> files, int side = CellPixels)
+    void ListSprites(const std::vector<std::string>& files, int side = CellPixels)
     {
         std::string textures;
         std::string sprites;
@@ -260,34 +260,74 @@ TEST_F(Drawing, AnEnlargedEdgeHasNoDarkFringeAndAShrunkenPatternDoesNotFlicker)
 }
 
 // Whoever makes the smaller levels, nothing is read back from the GPU, which would stall the frame. Where the CPU
-// makes them, a file drawn large first is decoded again for them; a picture made in memory has them from the start.
-TEST_F(Drawing, APictureDrawnSmallIsShrunkenSmoothlyAndNothingIsReadBack)
+// makes them, a file drawn large first is decoded again for them, and a picture made in memory has them made from what
+// was uploaded, both on the decoding threads. A repeatable run shows them in the first frame that draws the picture
+// small. The game never waits for them: it draws the picture from its full size until they are done.
+TEST_F(Drawing, APictureDrawnSmallIsShrunkenSmoothlyAndTheGameNeverWaitsForItsLevels)
 {
     std::string stripes;
     while (stripes.size() < 256)
         stripes += "WW..";
     const Rows pattern(256, stripes.substr(1) + "W");
-    ListSprites({"cpu-large.png", "cpu-small.png", "gpu-large.png", "gpu-small.png"}, 256);
-    for (const char* file : {"cpu-large.png", "cpu-small.png", "gpu-large.png", "gpu-small.png"})
-        WriteContent(file, AsText(PixelsOf(pattern, 1).EncodePng()));
+    const std::string names[] = {"repeatable-cpu", "repeatable-gpu", "game-cpu", "game-gpu"};
+    std::vector<std::string> files;
+    for (const std::string& name : names)
+        for (const char* size : {"-large.png", "-small.png"})
+            WriteContent(files.emplace_back(name + size), AsText(PixelsOf(pattern, 1).EncodePng()));
+    ListSprites(files, 256);
+    for (const bool asTheGame : {false, true})
+        for (const auto maker : {MipmapMaker::Kind::Cpu, MipmapMaker::Kind::Gpu}) {
+            const std::string name = fmt::format("{}-{}", asTheGame ? "game" : "repeatable",
+                                                 maker == MipmapMaker::Kind::Cpu ? "cpu" : "gpu");
+            if (asTheGame)
+                PlayAsTheGame();
+            MipmapMaker::Force(maker);
+            Node& decoded = Show(Root(), {0, 0, 7, 7}, Sprite::Load(name + "-large.png")).GetNode();
+            Node& made = Place(Root(), {7, 0, 7, 7});
+            made.Add<RawImage>().SetTexture(TextureOf(pattern, 1));
+            Node& smallAtOnce = Show(Root(), {2, 0, 1, 1}, Sprite::Load(name + "-small.png")).GetNode();
+            Screenshot();
+            const std::int64_t work = Gpu::PictureWorkCount();
 
-    for (const auto maker : {MipmapMaker::Kind::Cpu, MipmapMaker::Kind::Gpu}) {
-        MipmapMaker::Force(maker);
-        const std::string name = maker == MipmapMaker::Kind::Cpu ? "cpu" : "gpu";
-        const std::int64_t readBacks = Gpu::ReadBackCount();
-        Node& decoded = Show(Root(), {0, 0, 7, 7}, Sprite::Load(name + "-large.png")).GetNode();
-        Node& made = Place(Root(), {7, 0, 7, 7});
-        made.Add<RawImage>().SetTexture(TextureOf(pattern, 1));
-        Node& smallAtOnce = Show(Root(), {2, 0, 1, 1}, Sprite::Load(name + "-small.png")).GetNode();
-        Screenshot();
+            decoded.SetOffsets({0, 0}, Vec2(Cell));
+            made.SetOffsets({Cell, 0}, {2 * Cell, Cell});
+            if (asTheGame)
+                WaitFor(
+                    "smooth levels", [&] { return LettersOf(Screenshot(), 3, 1, CellPixels) == Rows{"www"}; }, 10s);
+            ExpectScreen({"www"});
+            if (asTheGame) {
+                EXPECT_EQ(Gpu::PictureWorkCount(), work) << name;
+            }
+            for (Node* node : {&decoded, &made, &smallAtOnce})
+                node->Destroy();
+        }
+}
 
-        decoded.SetOffsets({0, 0}, Vec2(Cell));
-        made.SetOffsets({Cell, 0}, {2 * Cell, Cell});
-        ExpectScreen({"www"});
-        EXPECT_EQ(Gpu::ReadBackCount(), readBacks) << name;
-        for (Node* node : {&decoded, &made, &smallAtOnce})
-            node->Destroy();
-    }
+// A picture whose levels could not be made, because its file was damaged when it was decoded again, is drawn from its
+// full size while it stays on the GPU, and gets its levels when it is next uploaded from a sound file.
+TEST_F(Drawing, APictureWhoseLevelsFailedIsShrunkenSmoothlyOnceItIsUploadedAgain)
+{
+    std::string stripes;
+    while (stripes.size() < 256)
+        stripes += "WW..";
+    const Bytes png = PixelsOf(Rows(256, stripes.substr(1) + "W"), 1).EncodePng();
+    const std::string_view sound = AsText(png);
+    ListSprites({"stripes.png"}, 256);
+    WriteContent("stripes.png", sound);
+    MipmapMaker::Force(MipmapMaker::Kind::Cpu);
+    const Ref<Sprite> sprite = Sprite::Load("stripes.png");
+    Node& picture = Show(Root(), {0, 0, 7, 7}, sprite).GetNode();
+    Screenshot();
+
+    WriteContent("stripes.png", "damaged");
+    picture.SetOffsets({0, 0}, Vec2(Cell));
+    Step(3);
+    const Pixels damaged = Screenshot();
+    EXPECT_NE(LettersOf(damaged, 1, 1, CellPixels), Rows{"w"});
+
+    WriteContent("stripes.png", sound);
+    sprite->GetTexture()->ReleaseFromGpu();
+    ExpectScreen({"w"});
 }
 
 TEST_F(Drawing, ClipsNestAndEndWithTheirSubtree)
@@ -374,13 +414,13 @@ TEST_F(Drawing, ACaptureIsUprightAndCopiesThroughAMaterialsPasses)
     capturer.StartRoutine(capturer.Capture(captured));
     Step(3);
     EXPECT_EQ(Headless().PictureCount(), 1);
-    const std::int64_t readBacks = Gpu::ReadBackCount();
+    const std::int64_t readBacks = Gpu::PictureWorkCount();
     EXPECT_EQ(LettersOf(captured.ReadPixels(), 3, 2, CellPixels), (Rows{"RG.", "BW."}));
 
     const RenderTexture::Temporary half = RenderTexture::GetTemporary(240, 135);
     Gpu::Blit(captured, *half, Material::Load("Test").Get(), 1);
     EXPECT_EQ(LettersOf(half->ReadPixels(), 3, 2, CellPixels / 2), (Rows{"G..", "W.."}));
-    EXPECT_EQ(Gpu::ReadBackCount() - readBacks, 2);
+    EXPECT_EQ(Gpu::PictureWorkCount() - readBacks, 2);
 
     Gpu::Blit(captured, *half, Material::Load("Test").Get(), 0);
     picture.Destroy();

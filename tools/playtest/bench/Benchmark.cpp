@@ -93,7 +93,7 @@ double Benchmark::MeasureFloorFrame()
 void Benchmark::MeasureScreens(const std::vector<ScreenName>& screens)
 {
     fmt::print("{:<40}{:>9}{:>17}{:>17}{:>17}{:>7}{:>8}{:>7}\n", "screen", "floor ms", "median ms", "p99 ms", "cpu ms",
-               "draws", "allocs", "reads");
+               "draws", "allocs", "work");
     double floorBefore = MeasureFloorFrame();
     for (const ScreenName& screen : screens) {
         ScreenFigures& figures = _screens.emplace_back(ScreenFigures::Measure(_options, screen));
@@ -102,7 +102,7 @@ void Benchmark::MeasureScreens(const std::vector<ScreenName>& screens)
         const auto withRatio = [&](double ms) { return fmt::format("{:.2f} {:5.2f}x", ms, ms / figures.FloorMs); };
         fmt::print("{:<40}{:>9.2f}{:>17}{:>17}{:>17}{:>7}{:>8}{:>7}\n", figures.Name, figures.FloorMs,
                    withRatio(figures.MedianMs), withRatio(figures.P99Ms), withRatio(figures.CpuMs), figures.DrawCalls,
-                   figures.Allocations, figures.ReadBacks);
+                   figures.Allocations, figures.PictureWork);
         std::fflush(stdout);
     }
 }
@@ -151,9 +151,9 @@ void Benchmark::PrintBudgets() const
     PrintWorst("allocations in a frame", _screens, [](Screen s) {
         return Verdict{static_cast<double>(s.Allocations), 0};
     });
-    // Each makes the frame wait for the GPU.
-    PrintWorst("textures read back in a frame", _screens, [](Screen s) {
-        return Verdict{static_cast<double>(s.ReadBacks), 0};
+    // Pictures decoded, levels waited for and textures read back, each of which holds up the frame.
+    PrintWorst("main thread's picture work in a frame", _screens, [](Screen s) {
+        return Verdict{static_cast<double>(s.PictureWork), 0};
     });
     PrintVerdict("memory in the menu / floor", memory(Menu().RssMb, 1.4));
     PrintVerdict("memory at its peak / floor", memory(PeakRssMb(), 2.2));
@@ -183,7 +183,7 @@ void Benchmark::PrintJson() const
                                   {"cpuMs", Rounded(screen.CpuMs)},
                                   {"drawCalls", screen.DrawCalls},
                                   {"allocations", screen.Allocations},
-                                  {"readBacks", screen.ReadBacks},
+                                  {"pictureWork", screen.PictureWork},
                                   {"floorMs", Rounded(screen.FloorMs)}});
     fmt::print("{}\n", all.dump());
 }

@@ -58,5 +58,5 @@ ScreenFigures ScreenFigures::Measure(const RunOptions& options, const ScreenName
             Median(costs.CpuMs),
             static_cast<int>(Percentile(costs.DrawCalls, 1)),
             static_cast<int>(Median(costs.Allocations)),
-            static_cast<int>(Percentile(costs.ReadBacks, 1))};
+            static_cast<int>(Percentile(costs.PictureWork, 1))};
 }

@@ -12,7 +12,7 @@ struct ScreenFigures {
     double CpuMs = 0;    // the median
     int DrawCalls = 0;   // the most
     int Allocations = 0; // the median
-    int ReadBacks = 0;   // the most
+    int PictureWork = 0; // the most
     // The floor's frame at about the same time, since other work on the machine slows both.
     double FloorMs = 0;
 

@@ -12,7 +12,7 @@ void TimedRun::RunFrame()
 
     const int pictures = Headless().PictureCount();
     const std::int64_t drawCalls = Gpu::DrawCallCount();
-    const std::int64_t readBacks = Gpu::ReadBackCount();
+    const std::int64_t pictureWork = Gpu::PictureWorkCount();
     const std::int64_t allocations = AllocationCount();
     const double start = NowMs();
     const double cpuStart = ThreadMs();
@@ -28,5 +28,5 @@ void TimedRun::RunFrame()
     _costs->CpuMs.push_back(cpuMs);
     _costs->DrawCalls.push_back(Gpu::DrawCallCount() - drawCalls);
     _costs->Allocations.push_back(allocated);
-    _costs->ReadBacks.push_back(Gpu::ReadBackCount() - readBacks);
+    _costs->PictureWork.push_back(Gpu::PictureWorkCount() - pictureWork);
 }

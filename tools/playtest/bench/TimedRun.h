@@ -12,10 +12,11 @@ public:
         std::vector<double> CpuMs;
         std::vector<double> DrawCalls;
         std::vector<double> Allocations;
-        std::vector<double> ReadBacks;
+        std::vector<double> PictureWork;
     };
 
-    using Harness::Harness;
+    // Plays as the game does, so that what it measures is what a child's device would do.
+    explicit TimedRun(RunOptions options) : Harness(std::move(options)) { PlayAsTheGame(); }
 
     // 0 draws only what the game itself needs.
     void DrawEvery(int frames) { _stride = frames; }
