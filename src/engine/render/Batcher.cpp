@@ -229,6 +229,7 @@ void Batcher::Draw()
     _masks.clear();
     RenderTexture::TrimTemporaries();
     Texture::ForgetUndrawn();
+    Texture::TakeMadeLevels();
 }
 
 // A picture shows itself to be damaged only when it is decoded.

@@ -30,6 +30,11 @@ struct SoonExpected {
     std::vector<Ref<Texture>> Textures;
 };
 
+// Pictures on the GPU whose levels are being made.
+struct LevelsUnderWay {
+    std::vector<Ref<Texture>> Textures;
+};
+
 struct PictureWork {
     bool IsRepeatable = false;
     std::int64_t Count = 0;
@@ -284,6 +289,17 @@ bool Texture::IsReadyToDrawSmall()
     return !_allowsMipmaps || _gpuMakesLevels || (PursueLevels() && (_hasMipmaps || _levelsFailed));
 }
 
+void Texture::TakeMadeLevels()
+{
+    std::vector<Ref<Texture>>& underWay = Static<LevelsUnderWay>().Textures;
+    for (const Ref<Texture>& texture : std::exchange(underWay, {}))
+        if (texture && texture->IsOnGpu() && texture->_decodeJob.IsStarted()) {
+            texture->TakeLevels();
+            if (texture->_decodeJob.IsStarted())
+                underWay.push_back(texture);
+        }
+}
+
 void Texture::SetRepeatable(bool repeatable)
 {
     Static<PictureWork>().IsRepeatable = repeatable;
@@ -385,6 +401,8 @@ void Texture::StartJob(std::shared_ptr<Decoding> work)
     _bytesWaiting = Area(_width, _height) * 4;
     bytesWaiting += _bytesWaiting;
     _decodeJob = ParallelJob::Start([work, width = _width, height = _height] { work->Run(width, height); });
+    if (IsOnGpu())
+        Static<LevelsUnderWay>().Textures.emplace_back(*this);
 }
 
 // A picture that the frame needs and that was not expected before it is decoded here and now.

@@ -92,6 +92,9 @@ public:
     // one does, if memory allows. Unless a frame draws it, what was decoded is let go after the next frame drawn.
     void ExpectSoon();
     static void ForgetUndrawn();
+    // After each frame drawn: the levels that the decoding threads have finished are uploaded, and what they were made
+    // from is let go, whether or not the picture is drawn again.
+    static void TakeMadeLevels();
     virtual bool Prepare();
     void Bind(int unit, bool drawnSmall);
     void ReleaseFromGpu();

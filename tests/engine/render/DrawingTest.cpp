@@ -303,6 +303,25 @@ TEST_F(Drawing, APictureDrawnSmallIsShrunkenSmoothlyAndTheGameNeverWaitsForItsLe
         }
 }
 
+// A picture made in memory has its levels made from what was uploaded, and they are taken up after the frame whether
+// or not it is ever drawn small, so that what they were made from does not hold back the decoding of other pictures.
+TEST_F(Drawing, LevelsOfPicturesThatAreNotDrawnSmallHoldNothingBack)
+{
+    ListSprites({"later.png"});
+    WriteContent("later.png", AsText(PixelsOf({"R"}).EncodePng()));
+    // Twelve of 512 x 512, drawn as large as they are, each a column to the right of the one before.
+    for (int i = 0; i < 12; ++i)
+        Place(Root(), {static_cast<float>(i), 0, 16, 16})
+            .Add<RawImage>()
+            .SetTexture(TextureOf(Rows(16, std::string(16, i % 2 ? 'W' : 'G'))));
+    Screenshot();
+
+    const std::int64_t work = Gpu::PictureWorkCount();
+    Show(Root(), {0, 0, 1, 1}, Sprite::Load("later.png"));
+    ExpectScreen({"RWGWGWGWGWGW"});
+    EXPECT_EQ(Gpu::PictureWorkCount(), work);
+}
+
 // A picture whose levels could not be made, because its file was damaged when it was decoded again, is drawn from its
 // full size while it stays on the GPU, and gets its levels when it is next uploaded from a sound file.
 TEST_F(Drawing, APictureWhoseLevelsFailedIsShrunkenSmoothlyOnceItIsUploadedAgain)

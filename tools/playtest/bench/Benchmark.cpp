@@ -152,7 +152,7 @@ void Benchmark::PrintBudgets() const
         return Verdict{static_cast<double>(s.Allocations), 0};
     });
     // Pictures decoded, levels waited for and textures read back, each of which holds up the frame.
-    PrintWorst("main thread's picture work in a frame", _screens, [](Screen s) {
+    PrintWorst("main thread's picture work", _screens, [](Screen s) {
         return Verdict{static_cast<double>(s.PictureWork), 0};
     });
     PrintVerdict("memory in the menu / floor", memory(Menu().RssMb, 1.4));
