@@ -79,6 +79,11 @@ void ItemView::SetOutline(Ref<Texture> texture, Vec2 quadScale)
     ApplyRect();
 }
 
+void ItemView::AwaitOutline()
+{
+    _image->SetEnabled(false);
+}
+
 // The item keeps its pivot point while the rectangle grows around it.
 void ItemView::ApplyRect()
 {

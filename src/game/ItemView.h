@@ -28,6 +28,8 @@ public:
     void SetNormal();
     // Shows the texture in place of the picture, `quadScale` times as large as the item.
     void SetOutline(Ref<Texture> texture, Vec2 quadScale);
+    // Shows nothing until the outline is set, rather than the picture that it stands for.
+    void AwaitOutline();
     void SetRaycastTarget(bool isTarget) { _image->SetHitTarget(isTarget); }
 
     // The item's own shape, with the area of a square of side `standard` times its scale.

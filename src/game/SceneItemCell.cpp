@@ -141,8 +141,11 @@ void SceneItemCell::BakeOutline()
 {
     _bakedPixelHeight = ViewPixelHeight();
     _outlineWaits = _view->Sprite() && !OutlineBaker::CanBake(*_view->Sprite());
-    if (_outlineWaits)
+    if (_outlineWaits) {
+        if (!_outline)
+            _view->AwaitOutline();
         return;
+    }
     OutlineBaker::Release(_outline);
     if (!_view->Sprite())
         return;

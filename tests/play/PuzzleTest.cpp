@@ -1,6 +1,7 @@
 #include "core/progress/ProgressService.h"
 #include "engine/base/Lists.h"
 #include "engine/canvas/HitTest.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/render/Gpu.h"
 #include "game/BankItem.h"
@@ -147,19 +148,30 @@ TEST_F(GameFrames, EveryOutlineIsBakedThoughTheMainThreadNeverWaitsForAPicture)
     Relaunch();
     Screenshot();
     const std::int64_t work = Gpu::PictureWorkCount();
-    const PuzzleScene& scene = OpenScene("farm");
+    Staging::UnlockEverything();
+    PuzzleScene& farm = Staging::FindScene("farm");
+    Game().StartCategoryLoop(Game().GetSceneCategory(farm), farm);
+
+    // Every frame is drawn, as the game draws them. Until its outline is baked, a cell shows nothing, rather than the
+    // picture that it waits for.
+    int picturesShown = 0;
     const auto outlined = [&] {
         Screenshot();
-        return AllOf(scene.Cells(), [](const Ref<SceneItemCell>& cell) {
-            return cell->IsFilled() || !!Sight::FirstActive<RawImage>(cell->GetNode())->MainTexture();
-        });
+        const Ref<PuzzleScene> scene = Sight::Scene();
+        return scene && !scene->Cells().empty() && AllOf(scene->Cells(), [&](const Ref<SceneItemCell>& cell) {
+                   picturesShown += !!Sight::FirstActive<Image>(cell->GetNode());
+                   const Ref<RawImage> outline = Sight::FirstActive<RawImage>(cell->GetNode());
+                   return outline && outline->MainTexture();
+               });
     };
-    ASSERT_TRUE(WaitUntil(outlined, 10s));
+    ASSERT_TRUE(WaitUntil(outlined, 20s));
+    EXPECT_EQ(picturesShown, 0);
     EXPECT_EQ(Gpu::PictureWorkCount(), work);
 
     // Baked again at the same size, now that every level is there, it is the same.
     const auto outline = [&] {
-        return &dynamic_cast<RenderTexture&>(*Sight::FirstActive<RawImage>(CellOf(scene, 0).GetNode())->MainTexture());
+        return &dynamic_cast<RenderTexture&>(
+            *Sight::FirstActive<RawImage>(CellOf(*Sight::Scene(), 0).GetNode())->MainTexture());
     };
     const Pixels first = outline()->ReadPixels();
     Headless().SetSize(512, 288);

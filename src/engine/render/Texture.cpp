@@ -278,15 +278,16 @@ void Texture::ExpectSoon()
 bool Texture::IsReadyToDrawSmall()
 {
     if (!IsOnGpu()) {
-        if (!Expect(true))
-            return false;
+        // However many decoded pictures wait already: this is one, and something waits for it.
+        _wantsMipmaps |= _allowsMipmaps;
+        StartDecoding();
         // What brings nothing is drawn as nothing, as it would be at any other time.
         if (_data.empty() && !IsRepeatable() && !_decodeJob.IsDone())
             return false;
         if (!Prepare())
             return true;
     }
-    return !_allowsMipmaps || _gpuMakesLevels || (PursueLevels() && (_hasMipmaps || _levelsFailed));
+    return !_allowsMipmaps || _gpuMakesLevels || (PursueLevels(IsRepeatable()) && (_hasMipmaps || _levelsFailed));
 }
 
 void Texture::TakeMadeLevels()
@@ -476,8 +477,9 @@ void Texture::UploadChangedRows()
 
 // A picture on the GPU without its levels has them made on the decoding threads, and takes them once they are done:
 // from the uploaded pixels where it cannot be decoded again, or else from its file, decoded anew, since reading it
-// back would stall the frame. Until then it is drawn from its full size. False when too many decoded pictures wait.
-bool Texture::PursueLevels()
+// back would stall the frame. Until then it is drawn from its full size. False when too many decoded pictures wait,
+// unless the levels are needed now.
+bool Texture::PursueLevels(bool isNeededNow)
 {
     if (_hasMipmaps || _gpuMakesLevels || _levelsFailed)
         return true;
@@ -486,7 +488,7 @@ bool Texture::PursueLevels()
             _levelsFailed = true;
             return true;
         }
-        if (bytesWaiting >= MostBytesWaiting)
+        if (bytesWaiting >= MostBytesWaiting && !isNeededNow)
             return false;
         // A file still on its way starts nothing, and is tried again when it is next drawn small.
         BeginDecoding(true);
@@ -536,7 +538,7 @@ void Texture::Bind(int unit, bool drawnSmall)
         if (_gpuMakesLevels)
             GenerateLevels();
         else
-            PursueLevels();
+            PursueLevels(IsRepeatable());
     }
     const bool samplesMipmaps = mipmaps && _hasMipmaps;
     if (samplesMipmaps == _samplesMipmaps)

@@ -121,7 +121,7 @@ private:
     void FinishDecoding();
     void StopWaiting();
     void ForgetDecoded();
-    bool PursueLevels();
+    bool PursueLevels(bool isNeededNow = false);
     void TakeLevels();
     void GenerateLevels();
     void UploadLevels(std::vector<Bytes> levels);
