@@ -3,7 +3,9 @@
 #include "support/EngineTest.h"
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -31,6 +33,43 @@ TEST_F(ParallelJobs, EachJobRunsOnceAndWhoeverWaitsGetsItsResultOrItsException)
         EXPECT_EQ(squares[39], 39 * 39) << withThreads;
         EXPECT_THROW(failing.Wait(), std::runtime_error) << withThreads;
     }
+}
+
+// Work that nothing waits for yet is taken up only once every other job has been, and asking whether a job is done
+// never waits for it where there are threads. Without them, asking runs it.
+TEST_F(ParallelJobs, WorkThatCanWaitComesAfterTheRestAndAskingNeverWaits)
+{
+    std::atomic<bool> isHeld = true;
+    std::atomic<int> begun = 0;
+    std::vector<ParallelJob> holders;
+    for (int i = 0; i < 8; ++i)
+        holders.push_back(ParallelJob::Start([&] {
+            ++begun;
+            while (isHeld)
+                std::this_thread::yield();
+        }));
+    int levels = -1;
+    int decode = -1;
+    ParallelJob canWait = ParallelJob::StartWhenFree([&] { levels = begun++; });
+    ParallelJob needed = ParallelJob::Start([&] { decode = begun++; });
+    EXPECT_FALSE(canWait.IsDone());
+    isHeld = false;
+    // Only the threads run them: waiting would have the main thread run a job itself.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!(needed.IsDone() && canWait.IsDone()) && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::yield();
+    ASSERT_TRUE(needed.IsDone() && canWait.IsDone());
+    EXPECT_LT(decode, levels);
+    EXPECT_TRUE(canWait.IsDone());
+    for (ParallelJob& holder : holders)
+        holder.Wait();
+
+    ShutDown();
+    bool hasRun = false;
+    const ParallelJob alone = ParallelJob::StartWhenFree([&] { hasRun = true; });
+    EXPECT_FALSE(hasRun);
+    EXPECT_TRUE(alone.IsDone());
+    EXPECT_TRUE(hasRun);
 }
 
 } // namespace

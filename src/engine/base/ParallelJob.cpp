@@ -45,7 +45,7 @@ public:
     void AllowThreads() { _threadsAllowed = true; }
 
     // The threads start with the first job, so that a process that never needs them never has them.
-    void Push(std::shared_ptr<ParallelJob::Job> job)
+    void Push(std::shared_ptr<ParallelJob::Job> job, bool isUrgent)
     {
         if (!_threadsAllowed)
             return;
@@ -55,7 +55,7 @@ public:
                 _threads.emplace_back([this] { Serve(); });
         {
             const std::lock_guard lock(_mutex);
-            _waiting.push_back(std::move(job));
+            (isUrgent ? _waiting : _whenFree).push_back(std::move(job));
         }
         _changed.notify_one();
     }
@@ -89,11 +89,12 @@ private:
         using Stage = ParallelJob::Job::Stage;
         std::unique_lock lock(_mutex);
         while (true) {
-            _changed.wait(lock, [this] { return _ending || !_waiting.empty(); });
+            _changed.wait(lock, [this] { return _ending || !_waiting.empty() || !_whenFree.empty(); });
             if (_ending)
                 return;
-            const std::shared_ptr<ParallelJob::Job> job = std::move(_waiting.front());
-            _waiting.pop_front();
+            std::deque<std::shared_ptr<ParallelJob::Job>>& queue = _waiting.empty() ? _whenFree : _waiting;
+            const std::shared_ptr<ParallelJob::Job> job = std::move(queue.front());
+            queue.pop_front();
             // The main thread may have begun it itself.
             if (job->Now != Stage::Waiting)
                 continue;
@@ -122,6 +123,8 @@ private:
     std::mutex _mutex;
     std::condition_variable _changed;
     std::deque<std::shared_ptr<ParallelJob::Job>> _waiting;
+    // Taken up only while no other job waits.
+    std::deque<std::shared_ptr<ParallelJob::Job>> _whenFree;
     std::vector<std::thread> _threads;
     bool _threadsAllowed = false;
     bool _ending = false;
@@ -131,10 +134,20 @@ private:
 
 ParallelJob ParallelJob::Start(std::function<void()> work)
 {
+    return Begin(std::move(work), true);
+}
+
+ParallelJob ParallelJob::StartWhenFree(std::function<void()> work)
+{
+    return Begin(std::move(work), false);
+}
+
+ParallelJob ParallelJob::Begin(std::function<void()> work, bool isUrgent)
+{
     ParallelJob started;
     started._job = std::make_shared<Job>();
     started._job->Work = std::move(work);
-    Static<JobPool>().Push(started._job);
+    Static<JobPool>().Push(started._job, isUrgent);
     return started;
 }
 

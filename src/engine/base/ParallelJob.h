@@ -10,6 +10,9 @@
 class ParallelJob {
 public:
     static ParallelJob Start(std::function<void()> job);
+    // Work that nothing waits for yet, such as the levels of a picture already on the GPU: the threads take it up only
+    // while no other job waits for them.
+    static ParallelJob StartWhenFree(std::function<void()> job);
 
     bool IsStarted() const { return _job != nullptr; }
     // Rethrows what the job threw. A job that no thread has taken up yet runs here.
@@ -23,5 +26,7 @@ public:
     struct Job;
 
 private:
+    static ParallelJob Begin(std::function<void()> job, bool isUrgent);
+
     std::shared_ptr<Job> _job;
 };

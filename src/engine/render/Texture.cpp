@@ -401,9 +401,14 @@ void Texture::StartJob(std::shared_ptr<Decoding> work)
     _decoding = work;
     _bytesWaiting = Area(_width, _height) * 4;
     bytesWaiting += _bytesWaiting;
-    _decodeJob = ParallelJob::Start([work, width = _width, height = _height] { work->Run(width, height); });
-    if (IsOnGpu())
-        Static<LevelsUnderWay>().Textures.emplace_back(*this);
+    const auto run = [work, width = _width, height = _height] { work->Run(width, height); };
+    if (!IsOnGpu()) {
+        _decodeJob = ParallelJob::Start(run);
+        return;
+    }
+    // The frame is drawn without them, so the pictures that it waits for come first.
+    _decodeJob = ParallelJob::StartWhenFree(run);
+    Static<LevelsUnderWay>().Textures.emplace_back(*this);
 }
 
 // A picture that the frame needs and that was not expected before it is decoded here and now.
