@@ -1,5 +1,16 @@
 // A connection that has brought nothing for this long has failed, even if it never says so.
-const patienceMs = 45_000;
+const menuPatienceMs = 45_000;
+
+// Aborts `stop` once nothing has come for `patienceMs`. `heard()` starts the time again, and `end()` ends the watch.
+export function abortOnSilence(stop, patienceMs) {
+  let timer;
+  const heard = () => {
+    clearTimeout(timer);
+    timer = setTimeout(() => stop.abort(new Error(`nothing came for ${patienceMs} ms`)), patienceMs);
+  };
+  heard();
+  return { heard, end: () => clearTimeout(timer) };
+}
 
 // The bytes that the answer brings, which must be `size` of them. `onBytes(count)` hears of each piece.
 export async function download(size, response, onBytes) {
@@ -21,15 +32,15 @@ export async function download(size, response, onBytes) {
   return bytes;
 }
 
-// The files whose answers `responses` awaits, by their names, each once it has arrived. `stop` aborts them all.
-// The sizes come from the build, since a compressing server does not tell them.
-export function downloadAll(sizes, responses, stop, onProgress) {
+// The files whose answers `responses` awaits, by their names, each once it has arrived. `stop` aborts them all, as
+// does a silence of all of them for `patienceMs`. The sizes come from the build, since a compressing server does not
+// tell them.
+export function downloadAll(sizes, responses, stop, onProgress, patienceMs = menuPatienceMs) {
   const total = Object.values(sizes).reduce((sum, size) => sum + size);
   let received = 0;
-  let timer;
+  const silence = abortOnSilence(stop, patienceMs);
   const onBytes = (count) => {
-    clearTimeout(timer);
-    timer = setTimeout(() => stop.abort(), patienceMs);
+    silence.heard();
     onProgress((received += count) / total);
   };
   onBytes(0);
@@ -37,7 +48,7 @@ export function downloadAll(sizes, responses, stop, onProgress) {
     .catch((error) => Promise.reject(new Error(`${name}: ${error.message}`, { cause: error })))]));
   // Once one has failed, the others need no one to hear how they end.
   for (const file of files.values()) file.catch(() => {});
-  Promise.allSettled(files.values()).then(() => clearTimeout(timer));
+  Promise.allSettled(files.values()).then(silence.end);
   return files;
 }
 
