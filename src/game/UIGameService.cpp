@@ -172,6 +172,9 @@ void UIGameService::OnReturnBack()
 
 Routine UIGameService::LoadSceneRoutine(Ref<PuzzleScene> scene)
 {
+    // In a browser, the files that the scene asks for are waited for a bounded time in all, from the press on Play,
+    // and never behind what the pages before it asked for.
+    Resources::BeginWait();
     StopWinRoutine();
     if (!_loadingScreen)
         _loadingScreen = UILoadingScreen::Create(*_canvas);
@@ -194,6 +197,7 @@ Routine UIGameService::LoadSceneRoutine(Ref<PuzzleScene> scene)
     co_await _curScene->Prepare(_bankItemTemplate, _itemViewTemplate);
     co_await AwaitArrivals();
 
+    Resources::EndWait();
     PreloadCelebration();
     _phase = FEnumGamePhase::IN_SCENE;
     _isLoading = false;
@@ -201,7 +205,8 @@ Routine UIGameService::LoadSceneRoutine(Ref<PuzzleScene> scene)
     HideLoadingScreen();
 }
 
-// In a browser, the scene's pictures may still be on their way. Drawn behind the loading screen, they are asked for.
+// In a browser, the scene's pictures may still be on their way. Drawn behind the loading screen, they are asked for,
+// and the wait for them ends with the load's own.
 Routine UIGameService::AwaitArrivals()
 {
     if (!Resources::ArriveLater())
@@ -233,6 +238,7 @@ void UIGameService::FreeUnusedMemory()
 void UIGameService::OnLoadFailed(const std::exception& error)
 {
     Log::Exception(error);
+    Resources::EndWait();
     ReleaseHeldScene();
     _isLoading = false;
     CloseScene();

@@ -12,5 +12,8 @@ public:
 
     bool Has(std::string_view path) override { return OnTheirWay.count(path) > 0; }
     bool Awaits(std::string_view path) override { return Has(path); }
+    bool Comes(std::string_view path) override { return Has(path); }
     float ArrivedShare() override { return OnTheirWay.empty() ? 1 : 0; }
+    void BeginWait() override {}
+    void EndWait() override {}
 };

@@ -5,23 +5,46 @@ import test from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { LateFiles } from '../../src/engine/platform/web/page/LateFiles.js';
 
-// Each path answers only when its test says: `responseTo(path)` is the answer, once the page has asked.
+// Each path answers only when its test says: `responseTo(path, nth)` is the answer to the page's `nth` request for it
+// (the first unless told), once the page has asked.
 async function serveHeld(t) {
   const responses = new Map();
-  const responseTo = (path) => {
-    if (!responses.has(path)) {
+  const asked = new Map();
+  const responseTo = (path, nth = 0) => {
+    const answers = responses.get(path) ?? responses.set(path, []).get(path);
+    while (answers.length <= nth) {
       let resolve;
-      responses.set(path, Object.assign(new Promise((done) => (resolve = done)), { resolve }));
+      answers.push(Object.assign(new Promise((done) => (resolve = done)), { resolve }));
     }
-    return responses.get(path);
+    return answers[nth];
   };
-  const server = http.createServer((request, response) => responseTo(request.url.slice(1)).resolve(response));
+  const server = http.createServer((request, response) => {
+    const path = request.url.slice(1);
+    asked.set(path, (asked.get(path) ?? 0) + 1);
+    responseTo(path, asked.get(path) - 1).resolve(response);
+  });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   t.after(() => server.closeAllConnections() || server.close());
   return {
     folder: new URL(`http://127.0.0.1:${server.address().port}/`),
-    responseTo,
+    responseTo: (path, nth = 0) => within(responseTo(path, nth), `request ${nth} for ${path}`),
   };
+}
+
+// A fault fails the test in seconds rather than holding it up.
+const patienceMs = 10_000;
+
+function within(promise, what) {
+  let timer;
+  const late = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error(`waited in vain for ${what}`)), patienceMs);
+  });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
+async function until(what, condition) {
+  for (const deadline = Date.now() + patienceMs; !condition(); await sleep(10))
+    if (Date.now() > deadline) assert.fail(`waited in vain for ${what}`);
 }
 
 // The files as they arrive, and the page's warnings.
@@ -30,10 +53,6 @@ function watch(t) {
   const warnings = [];
   t.mock.method(console, 'warn', (text) => warnings.push(text));
   return { arrived, warnings, write: (path, bytes) => arrived.set(path, bytes) };
-}
-
-async function until(condition) {
-  while (!condition()) await sleep(10);
 }
 
 test('a file asked for while the game already waits gets the whole wait of its own', async (t) => {
@@ -47,39 +66,122 @@ test('a file asked for while the game already waits gets the whole wait of its o
   files.awaits('early.png');
   await sleep(waitMs / 2);
   files.awaits('late.png');
-  await until(() => warnings.length > 0);
+  await until('the early file to be given up', () => warnings.length > 0);
   assert.match(warnings[0], /^early\.png could not be downloaded/);
   (await responseTo('late.png')).end('late');
 
-  await until(() => arrived.has('late.png') || warnings.length > 1);
+  await until('the late file', () => arrived.has('late.png') || warnings.length > 1);
   assert.deepEqual(warnings.slice(1), []);
   assert.equal(Buffer.from(arrived.get('late.png')).toString(), 'late');
   assert.equal(files.arrivedShare(), 1);
 });
 
-test('what is coming in or waiting its turn when the wait for it ends still comes, though the game goes on', async (t) => {
+// As many as the page fetches at once, each of which has begun to come and goes on slowly. Each answer says whether
+// the page cut it off.
+const slow = Array.from({ length: 6 }, (_, i) => `slow-${i}.png`);
+
+async function beginSlowly(files, responseTo) {
+  slow.forEach((path) => files.awaits(path));
+  const answers = await Promise.all(slow.map((path) => responseTo(path)));
+  for (const answer of answers) {
+    answer.on('close', () => (answer.isCut = !answer.writableFinished));
+    answer.writeHead(200, { 'content-length': 8 }).write('half');
+  }
+  return answers;
+}
+
+// Each slow file not yet ended comes whole: the rest of it, or all of it for one that was cut off and is asked for
+// again.
+async function endSlowly(answers, responseTo) {
+  const again = answers.map((answer, i) => answer.isCut && responseTo(slow[i], 1));
+  answers.forEach((answer) => answer.isCut || answer.writableEnded || answer.end('left'));
+  for (const answer of again) if (answer) (await answer).end('halfleft');
+}
+
+test('what is coming in or waiting its turn when the wait for it ends is awaited no longer, but still comes', async (t) => {
   const { folder, responseTo } = await serveHeld(t);
   const { arrived, warnings, write } = watch(t);
-  // As many as the page fetches at once, each of which has begun to come, and one that waits for its turn behind them.
-  const slow = Array.from({ length: 6 }, (_, i) => `slow-${i}.png`);
   const sizes = { ...Object.fromEntries(slow.map((path) => [path, 8])), 'queued.png': 2, 'next.png': 2 };
   const files = new LateFiles(sizes, folder, write, { waitMs: 300, patienceMs: 60_000 });
 
-  [...slow, 'queued.png'].forEach((path) => files.awaits(path));
-  const answers = await Promise.all(slow.map(responseTo));
-  answers.forEach((answer) => answer.writeHead(200, { 'content-length': 8 }).write('half'));
-  await until(() => files.arrivedShare() === 1);
-  assert.ok(files.awaits('queued.png') && slow.every((path) => files.awaits(path)));
+  // The queued one waits for its turn behind the slow ones, and gets it as the wait for them ends.
+  const answers = await beginSlowly(files, responseTo);
+  files.awaits('queued.png');
+  await until('the end of the wait', () => files.arrivedShare() === 1);
+  assert.ok(![...slow, 'queued.png'].some((path) => files.awaits(path)));
+  assert.ok([...slow, 'queued.png'].every((path) => files.comes(path)));
 
-  answers.forEach((answer) => answer.end('left'));
   (await responseTo('queued.png')).end('ok');
-  await until(() => [...slow, 'queued.png'].every((path) => arrived.has(path)) || warnings.length > 0);
+  await endSlowly(answers, responseTo);
+  await until('the slow files', () => [...slow, 'queued.png'].every((path) => arrived.has(path)) || warnings.length > 0);
   assert.deepEqual(warnings, []);
   assert.deepEqual(slow.map((path) => Buffer.from(arrived.get(path)).toString()), slow.map(() => 'halfleft'));
+  assert.ok(!files.comes('queued.png'));
   // What the game waits for next is counted without them.
   files.awaits('next.png');
   assert.equal(files.arrivedShare(), 0);
   (await responseTo('next.png')).end('ok');
-  await until(() => arrived.has('next.png') || warnings.length > 0);
+  await until('the next file', () => arrived.has('next.png') || warnings.length > 0);
   assert.deepEqual([files.arrivedShare(), warnings], [1, []]);
+});
+
+test('a file that the game waits for takes the connection of one that nobody waits for any more', async (t) => {
+  const { folder, responseTo } = await serveHeld(t);
+  const { arrived, warnings, write } = watch(t);
+  const sizes = { ...Object.fromEntries(slow.map((path) => [path, 8])), 'wanted.png': 2 };
+  const files = new LateFiles(sizes, folder, write, { waitMs: 300, patienceMs: 60_000 });
+  const answers = await beginSlowly(files, responseTo);
+  // One of those with the least come makes way, and the others go on.
+  answers[2].write('!');
+  await until('the end of the wait for the slow files', () => files.arrivedShare() === 1);
+
+  assert.ok(files.awaits('wanted.png'));
+  (await responseTo('wanted.png')).end('ok');
+  await until('the wanted file', () => arrived.has('wanted.png') || warnings.length > 0);
+  assert.deepEqual(warnings, []);
+  assert.deepEqual(answers.map((answer) => Boolean(answer.isCut)).filter(Boolean), [true]);
+  assert.ok(!answers[2].isCut);
+
+  // The one that made way is asked for again once there is room, and comes whole.
+  answers[2].end('lef');
+  await endSlowly(answers, responseTo);
+  await until('every slow file', () => slow.every((path) => arrived.has(path)) || warnings.length > 0);
+  assert.deepEqual(warnings, []);
+  assert.ok(slow.every((path) => arrived.get(path).length === 8));
+});
+
+test('a wait of the game\'s own ends as a whole, and what it waited for before is not waited for in it', async (t) => {
+  const { folder, responseTo } = await serveHeld(t);
+  const { arrived, warnings, write } = watch(t);
+  const waitMs = 600;
+  const sizes = { 'before.png': 2, 'first.png': 2, 'second.png': 2, 'after.png': 2, 'next.png': 2 };
+  const files = new LateFiles(sizes, folder, write, { waitMs, patienceMs: 60_000 });
+  files.awaits('before.png');
+  const before = (await responseTo('before.png')).writeHead(200, { 'content-length': 2 });
+  before.write('b');
+  assert.equal(files.arrivedShare(), 0);
+
+  files.beginWait();
+  assert.equal(files.arrivedShare(), 1);
+  // The first never comes. The second, asked late, would have a while of its own left when the first is given up.
+  assert.ok(files.awaits('first.png'));
+  await sleep(waitMs * 0.7);
+  assert.ok(files.awaits('second.png'));
+  await until('the first to be given up', () => warnings.length > 0);
+  assert.match(warnings[0], /^first\.png could not be downloaded/);
+  assert.ok(!files.awaits('second.png') && files.comes('second.png'));
+  assert.equal(files.arrivedShare(), 1);
+  // Nor is what is asked for after the end awaited, though it is fetched.
+  assert.ok(!files.awaits('after.png') && files.comes('after.png'));
+
+  before.end('e');
+  (await responseTo('second.png')).end('ok');
+  (await responseTo('after.png')).end('ok');
+  await until('the files', () => ['before.png', 'second.png', 'after.png'].every((path) => arrived.has(path)));
+  // Once the wait is over, each file asked for is awaited on its own again.
+  files.endWait();
+  assert.ok(files.awaits('next.png'));
+  (await responseTo('next.png')).end('ok');
+  await until('the next file', () => arrived.has('next.png'));
+  assert.deepEqual(warnings.slice(1), []);
 });

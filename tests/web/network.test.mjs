@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 import { Device } from './device.mjs';
-import { enterFirstScene, placePiece } from './play.mjs';
+import { enterFirstScene, openFirstWorld, placePiece, playFromWorld } from './play.mjs';
 
 const laterFiles = '**/content/**';
 // Small pictures that the first puzzle's pieces show.
@@ -46,7 +46,10 @@ test('where the later files come slowly, the puzzle waits behind the loading scr
   device.page.on('console', (message) => asked.add(/^(\S+) has not arrived yet/.exec(message.text())?.[1]));
   device.page.on('requestfinished', (request) => arrived.add(decodeURIComponent(request.url().split('/content/')[1])));
   await device.open();
-  await enterFirstScene(device);
+  await openFirstWorld(device);
+  // What the world page asked for is no part of the puzzle's wait.
+  asked.clear();
+  await playFromWorld(device);
   asked.delete(undefined);
   assert.ok(asked.size > 0);
   assert.deepEqual([...asked].filter((path) => !arrived.has(path)), []);

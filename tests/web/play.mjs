@@ -4,8 +4,16 @@ import { below } from './device.mjs';
 const pictureOf = (node) => node.children.find((child) => child.picture);
 
 export async function enterFirstScene(device) {
+  await openFirstWorld(device);
+  await playFromWorld(device);
+}
+
+export async function openFirstWorld(device) {
   await device.tap(await device.find('UICarouselItem'));
   await device.find('UIZoneCard');
+}
+
+export async function playFromWorld(device) {
   await device.press('Play');
   await device.find('PuzzleScene');
   await device.until('the loading screen to go', async () => !(await device.shows('UILoadingScreen')));

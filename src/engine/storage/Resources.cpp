@@ -29,10 +29,16 @@ std::string FileOf(std::string_view path)
     return StaysInside(path) ? Static<ResourcesState>().Root + "/" + std::string(path) : std::string();
 }
 
+LateFiles* LateFilesOf(std::string_view path)
+{
+    LateFiles* late = Static<ResourcesState>().Late.get();
+    return late && StaysInside(path) ? late : nullptr;
+}
+
 bool Awaits(std::string_view path)
 {
-    const std::shared_ptr<LateFiles>& late = Static<ResourcesState>().Late;
-    return late && StaysInside(path) && late->Awaits(path);
+    LateFiles* late = LateFilesOf(path);
+    return late && late->Awaits(path);
 }
 
 } // namespace
@@ -66,8 +72,8 @@ void Resources::SetLateFiles(std::shared_ptr<LateFiles> files)
 
 bool Resources::Exists(std::string_view path)
 {
-    const std::shared_ptr<LateFiles>& late = Static<ResourcesState>().Late;
-    return IsFile(FileOf(path)) || (late && StaysInside(path) && late->Has(path));
+    LateFiles* late = LateFilesOf(path);
+    return IsFile(FileOf(path)) || (late && late->Has(path));
 }
 
 std::optional<Bytes> Resources::Read(std::string_view path)
@@ -88,7 +94,8 @@ ResourceRequest Resources::ReadAsync(std::string_view path)
 
 bool Resources::IsOnItsWay(std::string_view path)
 {
-    if (!Awaits(path))
+    LateFiles* late = LateFilesOf(path);
+    if (!late || !(late->Awaits(path) || late->Comes(path)))
         return false;
     if (Static<ResourcesState>().NotedLate.emplace(path).second)
         Log::Info("{} has not arrived yet, so it waits until it has", path);
@@ -104,6 +111,18 @@ float Resources::ArrivedShare()
 {
     const std::shared_ptr<LateFiles>& late = Static<ResourcesState>().Late;
     return late ? late->ArrivedShare() : 1;
+}
+
+void Resources::BeginWait()
+{
+    if (const std::shared_ptr<LateFiles>& late = Static<ResourcesState>().Late)
+        late->BeginWait();
+}
+
+void Resources::EndWait()
+{
+    if (const std::shared_ptr<LateFiles>& late = Static<ResourcesState>().Late)
+        late->EndWait();
 }
 
 void Resources::UnloadUnused()

@@ -30,10 +30,17 @@ public:
     virtual ~LateFiles() = default;
     // Whether the file is one of them, arrived or not.
     virtual bool Has(std::string_view path) = 0;
-    // True while the file is on its way; being asked for puts it before all that nobody waits for.
+    // True while the file is on its way and has not been waited for long enough; being asked for puts it before all
+    // that nobody waits for.
     virtual bool Awaits(std::string_view path) = 0;
+    // True while the file is on its way, whether or not anybody still waits for it.
+    virtual bool Comes(std::string_view path) = 0;
     // Of the bytes asked for since nothing was awaited, the share that has arrived; 1 when nothing is awaited.
     virtual float ArrivedShare() = 0;
+    // A wait of the whole game begins, bounded as one however many files it asks for, and what was awaited before it
+    // is awaited no longer; until EndWait.
+    virtual void BeginWait() = 0;
+    virtual void EndWait() = 0;
 };
 
 // The files of the built content, by their path within it. A path that would lead out of it names no resource.
@@ -47,11 +54,16 @@ public:
     // Nothing for a file that is still on its way, which is noted in the log once.
     static std::optional<Bytes> Read(std::string_view path);
     static ResourceRequest ReadAsync(std::string_view path);
-    // Asks for the file first if it is still on its way, and says so. The caller tries again later.
+    // Asks for the file first if it is still on its way, and says so, even once nobody waits for it any more. The
+    // caller tries again later.
     static bool IsOnItsWay(std::string_view path);
     // Whether some files come after the start, and how much of those asked for has arrived (1: all).
     static bool ArriveLater();
     static float ArrivedShare();
+    // From BeginWait to EndWait, as while a puzzle loads, the files asked for are waited for a bounded time in all,
+    // and none asked for before holds the wait up. Then what has not come is read as missing, and comes later.
+    static void BeginWait();
+    static void EndWait();
 
     // Has every cache let go of what nothing shows or plays; it is loaded again on its next use.
     static void UnloadUnused();

@@ -1,4 +1,4 @@
-import { download } from './download.js';
+import { abortOnSilence, download } from './download.js';
 
 // What a browser opens at once to one host.
 const mostAtOnce = 6;
@@ -9,34 +9,39 @@ const defaultTimes = {
   retryPausesMs: [500, 1500, 4000, 10_000],
   // A file that has brought nothing for this long has failed, however much of it came before.
   patienceMs: 10_000,
-  // The longest that the game waits for a file from when it asks for it.
+  // The longest that the game waits for a file from when it asks for it, and for all of a wait of its own.
   waitMs: 20_000,
 };
 
 // The content that the menu does not need, fetched after the start and written among the other files as it arrives.
-// What the game asks for comes first, and the rest follows in the background once the menu is drawn, unless the
-// game waits for something. The program asks through `has` and `awaits`, and these never throw.
+// What the game waits for comes first, and takes a connection from a file that nobody waits for when it must. The
+// rest follows in the background once the menu is drawn, while the game waits for nothing. The program asks through
+// `has`, `awaits` and `comes`, and these never throw.
 export class LateFiles {
   #files;
   #times;
   #folder;
   #write;
+  // Those asked for, in the order asked.
   #wanted = [];
   #background;
   #isBackgroundOpen = false;
-  #fetching = 0;
-  #fetchingWanted = 0;
-  // The files asked for since the game last waited for nothing, until they have come or the game has waited long
-  // enough for them.
+  #fetching = new Set();
+  // The files that the game waits for, until they have come or it has waited long enough for them.
   #awaited = new Set();
   #awaitedBytes = 0;
   #arrivedAwaitedBytes = 0;
+  // Each wait of the game's own, such as a puzzle's load, is a new round, in which a file may be awaited again.
+  #round = 0;
+  #roundEnd;
+  #isRoundOver = false;
 
   // `sizes` has each file's length by its path in the content; `write(path, bytes)` puts an arrived one in place.
   // `times` may set any of the figures of `defaultTimes` (tests make them short).
   constructor(sizes, folder, write, times = {}) {
     this.#times = { ...defaultTimes, ...times };
-    this.#files = new Map(Object.entries(sizes).map(([path, size]) => [path, { size, state: 'waiting', failures: 0 }]));
+    this.#files = new Map(Object.entries(sizes).map(([path, size]) =>
+      [path, { path, size, state: 'waiting', failures: 0 }]));
     this.#background = [...this.#files.keys()];
     this.#folder = folder;
     this.#write = write;
@@ -46,19 +51,24 @@ export class LateFiles {
     return this.#files.has(path);
   }
 
-  // True while the file is on its way. Asking puts it first in line.
+  // True while the game is to wait for the file: it is on its way, and the game has not yet waited long enough for
+  // it. Asking puts it first in line, whether or not the game may wait for it.
   awaits(path) {
     const file = this.#files.get(path);
-    if (!file || file.state === 'arrived' || file.state === 'missing') return false;
+    if (!this.comes(path)) return false;
     if (!file.isWanted) {
       file.isWanted = true;
-      file.deadline = setTimeout(() => this.#stopWaiting(path, file), this.#times.waitMs);
-      this.#awaited.add(path);
-      this.#awaitedBytes += file.size;
       this.#wanted.push(path);
-      this.#fetchNext();
     }
-    return true;
+    if (!this.#awaited.has(path) && file.round !== this.#round && !this.#isRoundOver) this.#await(file);
+    this.#fetchNext();
+    return this.#awaited.has(path);
+  }
+
+  // True while the file is on its way, whether or not anybody waits for it.
+  comes(path) {
+    const state = this.#files.get(path)?.state;
+    return state !== undefined && state !== 'arrived' && state !== 'missing';
   }
 
   // The share of the bytes asked for since the game last waited for nothing that have arrived, or 1.
@@ -72,95 +82,148 @@ export class LateFiles {
     this.#fetchNext();
   }
 
-  // The game has waited long enough for this file, and goes on without it. A file that was tried and brought nothing
-  // is given up. One whose bytes are coming in may still finish, and one whose turn has not come yet, on a slow
-  // network, is still fetched; but neither is fetched again if it fails.
-  #stopWaiting(path, file) {
-    file.isLastTry = true;
-    this.#leaveWait(path, file);
-    if (file.state === 'fetching' && !file.hasBegun) file.stop.abort(new Error('nothing came while the game waited'));
-    else if (file.state !== 'fetching' && file.failures > 0) this.#giveUp(path, file, file.lastError);
+  // The game begins a wait of its own, such as a puzzle's load, which lasts at most `waitMs` however many files it
+  // asks for. What it waited for before is waited for no longer, so that none of it holds up this wait.
+  beginWait() {
+    this.endWait();
+    this.#stopWaitingForAll();
+    ++this.#round;
+    this.#roundEnd = setTimeout(() => {
+      this.#isRoundOver = true;
+      this.#stopWaitingForAll();
+    }, this.#times.waitMs);
   }
 
-  #leaveWait(path, file) {
+  // What is asked for from now on is waited for each on its own again.
+  endWait() {
+    clearTimeout(this.#roundEnd);
+    this.#isRoundOver = false;
+  }
+
+  #await(file) {
+    file.round = this.#round;
+    file.deadline = setTimeout(() => {
+      this.#stopWaiting(file);
+      this.#fetchNext();
+    }, this.#times.waitMs);
+    this.#awaited.add(file.path);
+    this.#awaitedBytes += file.size;
+  }
+
+  #stopWaitingForAll() {
+    for (const path of [...this.#awaited]) this.#stopWaiting(this.#files.get(path));
+    this.#fetchNext();
+  }
+
+  // The game has waited long enough for this file, and goes on without it. A file that was tried for half the wait or
+  // more and brought nothing is given up. One whose bytes are coming in may still finish, and one whose turn came
+  // late or has not come yet, on a slow network, is still fetched; but none is fetched again if it fails.
+  #stopWaiting(file) {
+    file.isLastTry = true;
+    this.#leaveWait(file);
+    const isTried = file.state === 'fetching' && performance.now() - file.fetchedAt >= this.#times.waitMs / 2;
+    if (isTried && !file.hasBegun) file.stop.abort(new Error('nothing came while the game waited'));
+    else if (file.state !== 'fetching' && file.failures > 0) this.#giveUp(file, file.lastError);
+  }
+
+  #leaveWait(file) {
     clearTimeout(file.deadline);
-    if (!this.#awaited.delete(path)) return;
+    if (!this.#awaited.delete(file.path)) return;
     this.#arrivedAwaitedBytes += file.size;
     if (this.#awaited.size === 0) this.#awaitedBytes = this.#arrivedAwaitedBytes = 0;
   }
 
-  #settle(path, file, state) {
+  #settle(file, state) {
     file.state = state;
-    this.#leaveWait(path, file);
+    this.#leaveWait(file);
   }
 
-  #giveUp(path, file, error) {
-    this.#settle(path, file, 'missing');
-    console.warn(`${path} could not be downloaded: ${error.message}`);
+  #giveUp(file, error) {
+    this.#settle(file, 'missing');
+    console.warn(`${file.path} could not be downloaded: ${error.message}`);
   }
 
   #fetchNext() {
-    for (let path; this.#fetching < mostAtOnce && (path = this.#takeWanted() ?? this.#takeBackground());)
-      this.#fetch(path);
+    for (let path; (path = this.#takeAwaited() ?? this.#takeUnawaited());) this.#fetch(this.#files.get(path));
   }
 
-  #takeWanted() {
-    while (this.#wanted.length > 0) {
-      const path = this.#wanted.shift();
+  // The first file that the game waits for and that waits its turn, with a connection for it.
+  #takeAwaited() {
+    const index = this.#wanted.findIndex((path) =>
+      this.#awaited.has(path) && this.#files.get(path).state === 'waiting');
+    if (index < 0 || (this.#fetching.size >= mostAtOnce && !this.#setAsideOne())) return undefined;
+    return this.#wanted.splice(index, 1)[0];
+  }
+
+  // While the game waits for nothing, a few of the others: those asked for first, then the background.
+  #takeUnawaited() {
+    if (this.#awaited.size > 0 || this.#fetching.size >= mostInBackground) return undefined;
+    const asked = this.#takeWaiting(this.#wanted);
+    return asked ?? (this.#isBackgroundOpen ? this.#takeWaiting(this.#background) : undefined);
+  }
+
+  #takeWaiting(line) {
+    while (line.length > 0) {
+      const path = line.shift();
       if (this.#files.get(path).state === 'waiting') return path;
     }
     return undefined;
   }
 
-  #takeBackground() {
-    if (!this.#isBackgroundOpen || this.#fetchingWanted > 0 || this.#fetching >= mostInBackground) return undefined;
-    while (this.#background.length > 0) {
-      const path = this.#background.shift();
-      if (this.#files.get(path).state === 'waiting') return path;
-    }
-    return undefined;
+  // Stops the fetch that nobody waits for which has brought the least, to begin it again later. It does not count as
+  // a failure, since the file only made way.
+  #setAsideOne() {
+    const unawaited = [...this.#fetching].filter((file) => !this.#awaited.has(file.path));
+    if (unawaited.length === 0) return false;
+    const least = unawaited.reduce((one, other) => (other.received < one.received ? other : one));
+    this.#fetching.delete(least);
+    least.isSetAside = true;
+    least.stop.abort(new Error('it made way for a file that the game waits for'));
+    return true;
   }
 
-  async #fetch(path) {
-    const file = this.#files.get(path);
-    const isWanted = file.isWanted;
+  async #fetch(file) {
     file.state = 'fetching';
     file.hasBegun = false;
+    file.isSetAside = false;
+    file.received = 0;
+    file.fetchedAt = performance.now();
     file.stop = new AbortController();
-    ++this.#fetching;
-    if (isWanted) ++this.#fetchingWanted;
+    this.#fetching.add(file);
     // The patience starts again with every piece that arrives, so a slow file is never cut off while it still comes.
-    let silence;
+    const silence = abortOnSilence(file.stop, this.#times.patienceMs);
     const onBytes = (count) => {
       file.hasBegun ||= count > 0;
-      clearTimeout(silence);
-      silence = setTimeout(() => file.stop.abort(new Error(`nothing came for ${this.#times.patienceMs} ms`)),
-                           this.#times.patienceMs);
+      file.received += count;
+      silence.heard();
     };
     try {
-      onBytes(0);
-      const address = new URL(path.split('/').map(encodeURIComponent).join('/'), this.#folder);
-      this.#write(path, await download(file.size, fetch(address, { signal: file.stop.signal }), onBytes));
-      this.#settle(path, file, 'arrived');
+      const address = new URL(file.path.split('/').map(encodeURIComponent).join('/'), this.#folder);
+      this.#write(file.path, await download(file.size, fetch(address, { signal: file.stop.signal }), onBytes));
+      this.#settle(file, 'arrived');
     } catch (error) {
-      this.#failed(path, file, error);
+      if (file.isSetAside) this.#requeue(file);
+      else this.#failed(file, error);
     } finally {
-      clearTimeout(silence);
-      --this.#fetching;
-      if (isWanted) --this.#fetchingWanted;
+      silence.end();
+      this.#fetching.delete(file);
     }
     this.#fetchNext();
   }
 
-  #failed(path, file, error) {
-    if (file.isLastTry || file.failures === this.#times.retryPausesMs.length) return this.#giveUp(path, file, error);
+  #requeue(file) {
+    file.state = 'waiting';
+    (file.isWanted ? this.#wanted : this.#background).unshift(file.path);
+  }
+
+  #failed(file, error) {
+    if (file.isLastTry || file.failures === this.#times.retryPausesMs.length) return this.#giveUp(file, error);
     file.state = 'paused';
     file.lastError = error;
     setTimeout(() => {
       // Given up meanwhile.
       if (file.state !== 'paused') return;
-      file.state = 'waiting';
-      (file.isWanted ? this.#wanted : this.#background).unshift(path);
+      this.#requeue(file);
       this.#fetchNext();
     }, this.#times.retryPausesMs[file.failures++]);
   }
