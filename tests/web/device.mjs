@@ -29,13 +29,15 @@ export class Device {
   arrangedErrors = [];
 
   // It is put away when the test ends, which fails if an error is left. `lateFileTimes` shortens the page's patience
-  // with the later files; the other options are the browser context's.
-  static async take(test, { lateFileTimes, ...options } = {}) {
+  // with the later files, and `answerFirst` may answer a request in place of the site (see `serve`); the other
+  // options are the browser context's.
+  static async take(test, { lateFileTimes, answerFirst, ...options } = {}) {
     const device = new Device();
     const browser = await launchBrowser();
-    const server = await serve(site, 0, '127.0.0.1');
+    const server = await serve(site, 0, '127.0.0.1', answerFirst);
     test.after(async () => {
       await browser.close();
+      server.closeAllConnections();
       server.close();
       assert.deepEqual(device.errors, []);
     });
@@ -90,8 +92,8 @@ export class Device {
     return this.until(kind, async () => (await this.all(kind)).findLast(test));
   }
 
-  async until(what, condition) {
-    for (const deadline = Date.now() + patienceMs; Date.now() < deadline; await this.frames(2)) {
+  async until(what, condition, waitMs = patienceMs) {
+    for (const deadline = Date.now() + waitMs; Date.now() < deadline; await this.frames(2)) {
       const result = await condition();
       if (result) return result;
     }

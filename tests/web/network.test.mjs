@@ -1,7 +1,8 @@
 // The page over a phone's network, where the content that the menu does not need comes after the start.
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { Device } from './device.mjs';
+import { trickling } from '../../tools/web/trickle.mjs';
+import { Device, site } from './device.mjs';
 import { enterFirstScene, openFirstWorld, placePiece, playFromWorld } from './play.mjs';
 
 const laterFiles = '**/content/**';
@@ -19,11 +20,11 @@ async function throttle(device, megabits, latencyMs) {
 }
 
 // The pieces of the bank with their pictures, so that a piece drawn empty would show.
-async function awaitPiecesWithPictures(device) {
+async function awaitPiecesWithPictures(device, waitMs) {
   await device.until('pictures on the pieces', async () => {
     const pieces = await device.all('BankItem');
     return pieces.length > 0 && pieces.every((piece) => piece.children.some((child) => child.picture));
-  });
+  }, waitMs);
 }
 
 test('a throttled page draws its menu without waiting for later files, and plays a puzzle', async (t) => {
@@ -106,4 +107,24 @@ test('a later file that never comes holds the puzzle up only a while, and the pu
     device.warnings.some((text) => text.startsWith(`${path} could not be downloaded`)) &&
     device.warnings.some((text) => text.includes(`picture ${path} is missing`))));
   assert.ok(await device.shows('BankItem'));
+});
+
+test('files that trickle on every connection hold up neither the puzzle nor its pictures', async (t) => {
+  // The world page's pictures come a byte at a time, and take all the connections that the browser opens at once.
+  const trickles = new Set();
+  const cards = (path) => path.includes('/content/Textures/cards/');
+  const device = await Device.take(t, {
+    lateFileTimes: { waitMs: 2000 },
+    answerFirst: trickling(site, cards, 300, (path) => trickles.add(path)),
+  });
+  await device.open();
+  await openFirstWorld(device);
+  await device.until('six trickling files', () => trickles.size >= 6);
+  await device.press('Play');
+  // Well beyond the wait, which is all that the puzzle may wait, and its pictures go before the trickling files.
+  const boundMs = 30_000;
+  await device.until('the puzzle to play', async () =>
+    (await device.shows('BankItem')) && !(await device.shows('UILoadingScreen')), boundMs);
+  await awaitPiecesWithPictures(device, boundMs);
+  assert.deepEqual(device.warnings.filter((text) => /could not be downloaded|missing/.test(text)), []);
 });

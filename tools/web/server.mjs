@@ -96,10 +96,11 @@ function fail(response) {
   else if (!response.writableEnded) response.destroy();
 }
 
-// A plain server of static files, once it listens. Port 0 takes any that is free.
-export function serve(folder, port, host) {
+// A plain server of static files, once it listens. Port 0 takes any that is free. `answerFirst(request, response)`
+// may answer a request itself, and says whether it did, so that a test can make the network misbehave.
+export function serve(folder, port, host, answerFirst = () => false) {
   const server = http.createServer((request, response) => {
-    answer(folder, request, response).catch(() => fail(response));
+    if (!answerFirst(request, response)) answer(folder, request, response).catch(() => fail(response));
   });
   return new Promise((resolve, reject) => server.on('error', reject).listen(port, host, () => resolve(server)));
 }
