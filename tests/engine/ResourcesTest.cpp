@@ -36,6 +36,25 @@ TEST_F(ResourcesTest, AFileOnItsWayExistsButIsReadOnlyOnceItHasArrived)
     EXPECT_EQ(CountInLog("late.txt has not arrived yet"), 1);
 }
 
+TEST_F(ResourcesTest, ARequestWaitsOnlyWhileTheFileIsAwaitedButAPictureIsLeftOutUntilTheFileHasCome)
+{
+    ResourceRequest request = Resources::ReadAsync("late.txt");
+    RunFrame();
+    EXPECT_FALSE(request.IsDone());
+
+    _late->NoLongerAwaited = {"late.txt"};
+    for (int frame = 0; frame < 100 && !request.IsDone(); ++frame)
+        RunFrame();
+    EXPECT_TRUE(request.IsDone());
+    EXPECT_FALSE(request.Take());
+    EXPECT_TRUE(Resources::IsOnItsWay("late.txt"));
+
+    WriteContent("late.txt", "late");
+    _late->OnTheirWay.clear();
+    EXPECT_FALSE(Resources::IsOnItsWay("late.txt"));
+    EXPECT_EQ(AsText(Resources::Read("late.txt").value()), "late");
+}
+
 TEST_F(ResourcesTest, ARequestMadeEmptyIsDoneAndHandsNothingOver)
 {
     ResourceRequest empty;

@@ -9,9 +9,11 @@
 class ArrivingFiles final : public LateFiles {
 public:
     std::set<std::string, std::less<>> OnTheirWay;
+    // Of those on their way, the ones that the game has waited for long enough.
+    std::set<std::string, std::less<>> NoLongerAwaited;
 
     bool Has(std::string_view path) override { return OnTheirWay.count(path) > 0; }
-    bool Awaits(std::string_view path) override { return Has(path); }
+    bool Awaits(std::string_view path) override { return Has(path) && NoLongerAwaited.count(path) == 0; }
     bool Comes(std::string_view path) override { return Has(path); }
     float ArrivedShare() override { return OnTheirWay.empty() ? 1 : 0; }
     void BeginWait() override {}

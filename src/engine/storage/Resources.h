@@ -61,7 +61,8 @@ public:
     static bool ArriveLater();
     static float ArrivedShare();
     // From BeginWait to EndWait, as while a puzzle loads, the files asked for are waited for a bounded time in all,
-    // and none asked for before holds the wait up. Then what has not come is read as missing, and comes later.
+    // and none asked for before holds the wait up. After that time a request reads what has not come as missing,
+    // though the file still comes and can be read once it has.
     static void BeginWait();
     static void EndWait();
 
