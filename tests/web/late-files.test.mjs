@@ -185,3 +185,18 @@ test('a wait of the game\'s own ends as a whole, and what it waited for before i
   await until('the next file', () => arrived.has('next.png'));
   assert.deepEqual(warnings.slice(1), []);
 });
+
+test('a file that failed once before a wait of the game\'s own is tried again in it, and comes', async (t) => {
+  const { folder, responseTo } = await serveHeld(t);
+  const { arrived, warnings, write } = watch(t);
+  const files = new LateFiles({ 'card.png': 2 }, folder, write, { waitMs: 600, retryPausesMs: [1000] });
+  // A page before the puzzle waits for it, and its first answer is refused.
+  assert.ok(files.awaits('card.png'));
+  (await responseTo('card.png')).writeHead(503).end();
+  await sleep(100);
+
+  files.beginWait();
+  (await responseTo('card.png', 1)).end('ok');
+  await until('the card', () => arrived.has('card.png') || warnings.length > 0);
+  assert.deepEqual(warnings, []);
+});

@@ -83,10 +83,12 @@ export class LateFiles {
   }
 
   // The game begins a wait of its own, such as a puzzle's load, which lasts at most `waitMs` however many files it
-  // asks for. What it waited for before is waited for no longer, so that none of it holds up this wait.
+  // asks for. What it waited for before is waited for no longer, so that none of it holds up this wait; it is still
+  // fetched, and tried again if it fails, as if it had never been waited for.
   beginWait() {
     this.endWait();
-    this.#stopWaitingForAll();
+    for (const path of [...this.#awaited]) this.#leaveWait(this.#files.get(path));
+    this.#fetchNext();
     ++this.#round;
     this.#roundEnd = setTimeout(() => {
       this.#isRoundOver = true;
