@@ -280,10 +280,16 @@ bool Texture::IsReadyToDrawSmall()
     if (!IsOnGpu()) {
         // However many decoded pictures wait already: this is one, and something waits for it.
         _wantsMipmaps |= _allowsMipmaps;
+        const bool wasDecoding = _decodeJob.IsStarted();
         StartDecoding();
         // What brings nothing is drawn as nothing, as it would be at any other time.
-        if (_data.empty() && !IsRepeatable() && !_decodeJob.IsDone())
+        if (_data.empty() && !IsRepeatable() && !_decodeJob.IsDone()) {
+            // Decoded ahead, and let go as such once nothing waits for it any more.
+            _isAwaited = true;
+            if (!wasDecoding)
+                Static<SoonExpected>().Textures.emplace_back(*this);
             return false;
+        }
         if (!Prepare())
             return true;
     }
@@ -321,11 +327,21 @@ void Texture::CountMainThreadWork()
     ++Static<PictureWork>().Count;
 }
 
+// What something waited for in the frame is kept for one more.
 void Texture::ForgetUndrawn()
 {
-    for (const Ref<Texture>& texture : std::exchange(Static<SoonExpected>().Textures, {}))
-        if (texture && !texture->IsOnGpu())
-            texture->ForgetDecoded();
+    std::vector<Ref<Texture>>& expected = Static<SoonExpected>().Textures;
+    std::vector<Ref<Texture>> awaited;
+    for (const Ref<Texture>& texture : std::exchange(expected, {}))
+        if (texture && !texture->IsOnGpu()) {
+            if (texture->_isAwaited)
+                awaited.push_back(texture);
+            else
+                texture->ForgetDecoded();
+        }
+    for (const Ref<Texture>& texture : awaited)
+        texture->_isAwaited = false;
+    expected = std::move(awaited);
 }
 
 // Only what can be decoded again is expected soon.

@@ -89,7 +89,8 @@ public:
     // waited for. Playing never counts any.
     static std::int64_t MainThreadWorkCount();
     // A picture likely to be drawn soon, such as that of a graphic just enabled, begins to be decoded as an expected
-    // one does, if memory allows. Unless a frame draws it, what was decoded is let go after the next frame drawn.
+    // one does, if memory allows. Unless a frame draws it, what was decoded is let go after the next frame drawn in
+    // which nothing waited for it to be ready to draw small.
     void ExpectSoon();
     static void ForgetUndrawn();
     // After each frame drawn: the levels that the decoding threads have finished are uploaded, and what they were made
@@ -141,6 +142,8 @@ private:
     std::vector<Bytes> _levels;
     std::size_t _bytesWaiting = 0;
     bool _wantsMipmaps = false;
+    // Something waited for it to be decoded since the last frame drawn.
+    bool _isAwaited = false;
     int _firstChangedRow = 0;
     int _changedRowsEnd = 0;
     std::optional<Pixels> _readable;

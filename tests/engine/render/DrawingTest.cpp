@@ -322,6 +322,36 @@ TEST_F(Drawing, LevelsOfPicturesThatAreNotDrawnSmallHoldNothingBack)
     EXPECT_EQ(Gpu::PictureWorkCount(), work);
 }
 
+// While an outline waits for its picture, the picture's decoding is kept, even where it was begun ahead for a graphic
+// that is then hidden; once nothing waits for it any more, it is let go after a frame, as a picture decoded ahead is.
+TEST_F(Drawing, APictureWaitedForStaysDecodedOnlyWhileSomethingWaitsForIt)
+{
+    // Large enough that no thread has decoded it by the time that it is first asked for.
+    constexpr int Side = 1024;
+    ListSprites({"hidden.png", "asked.png"}, Side);
+    for (const char* file : {"hidden.png", "asked.png"})
+        WriteContent(file, AsText(PixelsOf(Rows(Side, std::string(Side, 'R')), 1).EncodePng()));
+    PlayAsTheGame();
+    const Ref<Texture> hidden = Texture::Load("hidden.png");
+    Node& node = Place(Root(), {0, 0, 1, 1});
+    node.SetActive(false);
+    Image& image = node.Add<Image>();
+    image.SetSprite(Sprite::Load("hidden.png"));
+    node.SetActive(true);
+    image.SetEnabled(false);
+    ASSERT_TRUE(hidden->HoldsDecodedPixels());
+    ASSERT_FALSE(hidden->IsReadyToDrawSmall());
+    Screenshot();
+    EXPECT_TRUE(hidden->HoldsDecodedPixels()) << "let go while an outline waited for it";
+
+    const Ref<Texture> asked = Texture::Load("asked.png");
+    ASSERT_FALSE(asked->IsReadyToDrawSmall());
+    Screenshot();
+    Screenshot();
+    EXPECT_FALSE(asked->IsOnGpu());
+    EXPECT_FALSE(asked->HoldsDecodedPixels()) << "kept though nothing waits for it";
+}
+
 // A picture whose levels could not be made, because its file was damaged when it was decoded again, is drawn from its
 // full size while it stays on the GPU, and gets its levels when it is next uploaded from a sound file.
 TEST_F(Drawing, APictureWhoseLevelsFailedIsShrunkenSmoothlyOnceItIsUploadedAgain)
