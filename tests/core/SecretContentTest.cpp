@@ -308,11 +308,13 @@ TEST_F(SecretContentTest, TheDominantColourIsTheCommonestBrightOne)
     EXPECT_EQ(dominant(TwoColors(), {{0, 0, 4, 1e9f}}), red);
     EXPECT_EQ(dominant(TwoColors(), {.Rect = Art.Rect, .Dominant = green}), green);
 
-    ExpectLog("Texture is not readable");
-    const Ref<Sprite> raw = Build("raw", Raw());
+    // The warning names the picture by its content key, and writes what of it is not printable as escapes.
+    ExpectLog("Texture is not readable, can not get dominant color: raw\\x1b[2J.");
+    const Ref<Sprite> raw = Build("raw\x1b[2J", Raw());
     EXPECT_EQ(SpriteColorUtils::GetDominantColor(raw), Color::Black);
     SpriteColorUtils::GetDominantColor(raw);
     EXPECT_EQ(CountInLog("Texture is not readable"), 1);
+    EXPECT_EQ(CountInLog("\x1b"), 0);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "core/art/SpriteColorUtils.h"
 #include "core/art/StoredPicture.h"
 #include "engine/base/Lists.h"
-#include "engine/base/Printable.h"
 #include "engine/base/Static.h"
 #include "engine/base/Time.h"
 #include "engine/canvas/Image.h"
@@ -67,9 +66,8 @@ Ref<Sprite> Touch(ArtEntry& entry)
     return entry.OwnSprite.get();
 }
 
-void WarnHidden(std::string_view contentId, const StoredPicture& picture)
+void WarnHidden(const std::string& id, const StoredPicture& picture)
 {
-    const std::string id = Printable(contentId);
     switch (picture.Trouble()) {
     case StoredPicture::Problem::UnsupportedFormat:
         // The device takes every format that has a name here, so the format is known by its number alone.

@@ -1,7 +1,6 @@
 #include "core/localization/LocalizationService.h"
 
 #include "core/localization/ArabicShaper.h"
-#include "engine/base/Printable.h"
 #include "engine/base/Static.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Locales.h"
@@ -104,7 +103,7 @@ std::string LocalizationService::Get(std::string_view key, std::string_view loca
         return std::string(text.empty() ? key : text);
     } catch (const std::exception& error) {
         state.IsTableUnreadable = true;
-        Log::Warning("Localization key '{}' is not available: {}", Printable(key), Printable(error.what()));
+        Log::Warning("Localization key '{}' is not available: {}", key, error.what());
         return std::string(key);
     }
 }

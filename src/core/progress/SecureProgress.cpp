@@ -3,7 +3,6 @@
 #include "core/progress/PuzzleConfig.h"
 #include "core/progress/StoredText.h"
 #include "engine/base/Log.h"
-#include "engine/base/Printable.h"
 #include "engine/base/Static.h"
 #include "engine/crypto/Guid.h"
 #include "engine/platform/Application.h"
@@ -59,7 +58,7 @@ StoredValue ReadVerified(const std::string& key)
         Preferences::SetString(SignatureKey(key), expected);
         return value;
     }
-    Log::Warning("Progress value '{}' failed its signature and is ignored", Printable(key));
+    Log::Warning("Progress value '{}' failed its signature and is ignored", key);
     State().Failed.insert(key);
     return std::nullopt;
 }

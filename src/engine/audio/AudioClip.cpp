@@ -2,7 +2,6 @@
 
 #include "engine/audio/VorbisStream.h"
 #include "engine/base/Log.h"
-#include "engine/base/Printable.h"
 #include "engine/base/Static.h"
 #include "engine/base/WorkerTask.h"
 #include "engine/scene/FieldValue.h"
@@ -43,7 +42,7 @@ struct AudioClip::Decoding {
     void Report()
     {
         if (!std::exchange(Reported, true))
-            Log::Warning("{}: {}, it stays silent", Printable(Path), Printable(Fault));
+            Log::Warning("{}: {}, it stays silent", Path, Fault);
     }
 };
 

@@ -8,7 +8,7 @@
 
 enum class LogLevel { Info, Warning, Error };
 
-// The log, written to standard error unless a sink takes it. Main thread only.
+// The log, written to standard error unless a sink takes it, one printable line a message. Main thread only.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
@@ -31,8 +31,8 @@ public:
         Write(LogLevel::Error, fmt::vformat(format, fmt::make_format_args(args...)));
     }
 
-    // An error's message may quote what it found in a file.
-    static void Exception(const std::exception& error);
+    static void Exception(const std::exception& error) { Write(LogLevel::Error, error.what()); }
+    // What is not printable UTF-8 is written as \xHH escapes.
     static void Write(LogLevel level, std::string_view text);
     // Returns the sink that was set before; an empty one stands for standard error.
     static Sink SetSink(Sink sink);

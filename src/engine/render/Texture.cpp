@@ -3,7 +3,6 @@
 #include "engine/base/Lists.h"
 #include "engine/base/Log.h"
 #include "engine/base/ParallelJob.h"
-#include "engine/base/Printable.h"
 #include "engine/base/Static.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/MipmapMaker.h"
@@ -446,7 +445,7 @@ void Texture::FinishDecoding()
     }
     StopWaiting();
     if (_origin == Origin::File) {
-        Log::Warning("The picture {} is missing or damaged", Printable(_name));
+        Log::Warning("The picture {} is missing or damaged", _name);
         _origin = Origin::DamagedFile;
         _opaque = false;
     }

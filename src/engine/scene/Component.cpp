@@ -1,7 +1,6 @@
 #include "engine/scene/Component.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Printable.h"
 #include "engine/base/RoutineScheduler.h"
 #include "engine/base/Static.h"
 #include "engine/scene/Node.h"
@@ -21,7 +20,7 @@ bool Component::IsActiveAndEnabled() const
 RoutineHandle Component::StartRoutine(Routine routine)
 {
     if (!_node->IsActiveInHierarchy()) {
-        Log::Warning("A routine cannot start on '{}', which is inactive", Printable(_node->Path()));
+        Log::Warning("A routine cannot start on '{}', which is inactive", _node->Path());
         return {};
     }
     _hasRoutines = true;

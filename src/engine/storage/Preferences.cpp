@@ -1,7 +1,6 @@
 #include "engine/storage/Preferences.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Printable.h"
 #include "engine/base/Static.h"
 
 #include <nlohmann/json.hpp>
@@ -32,8 +31,7 @@ public:
         } catch (const std::exception& error) {
             // What could be neither read nor moved away must not be written over.
             _storage = nullptr;
-            Log::Warning("The preferences cannot be opened, so progress will not be saved: {}",
-                         Printable(error.what()));
+            Log::Warning("The preferences cannot be opened, so progress will not be saved: {}", error.what());
         }
     }
 
@@ -72,7 +70,7 @@ public:
             _isStored = true;
         } catch (const std::exception& error) {
             if (!std::exchange(_isFailing, true))
-                Log::Warning("The preferences cannot be saved: {}", Printable(error.what()));
+                Log::Warning("The preferences cannot be saved: {}", error.what());
         }
     }
 
@@ -86,7 +84,7 @@ public:
             return aside;
         } catch (const std::exception& error) {
             if (!std::exchange(_isCopyFailing, true))
-                Log::Warning("The preferences cannot be copied aside: {}", Printable(error.what()));
+                Log::Warning("The preferences cannot be copied aside: {}", error.what());
             return std::nullopt;
         }
     }

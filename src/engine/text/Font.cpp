@@ -1,7 +1,6 @@
 #include "engine/text/Font.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Printable.h"
 #include "engine/storage/Resources.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -49,7 +48,7 @@ std::unique_ptr<Font> Font::Load(const std::string& name)
 {
     std::unique_ptr<Font> font(new Font(name, Resources::Read("Fonts/" + name + ".ttf").value_or(Bytes())));
     if (!IsIntact(font->_file) || !stbtt_InitFont(font->_info.get(), font->_file.data(), 0)) {
-        Log::Warning("The font '{}' is missing or damaged", Printable(name));
+        Log::Warning("The font '{}' is missing or damaged", name);
         return nullptr;
     }
     font->_emsPerUnit = stbtt_ScaleForMappingEmToPixels(font->_info.get(), 1);
