@@ -254,8 +254,12 @@ void Texture::Unshelve()
 bool Texture::Expect(bool drawnSmall)
 {
     const bool mipmaps = drawnSmall && _allowsMipmaps;
-    if (IsOnGpu())
-        return !mipmaps || PursueLevels();
+    // One on the GPU holds no other back: if memory is short, its levels are started at a later frame.
+    if (IsOnGpu()) {
+        if (mipmaps)
+            PursueLevels();
+        return true;
+    }
     _wantsMipmaps |= mipmaps;
     if (_decodeJob.IsStarted() || !_data.empty())
         return true;
