@@ -186,17 +186,25 @@ test('a wait of the game\'s own ends as a whole, and what it waited for before i
   assert.deepEqual(warnings.slice(1), []);
 });
 
-test('a file that failed once before a wait of the game\'s own is tried again in it, and comes', async (t) => {
+test('what the pages before asked for is not given up when a wait of the game\'s own begins', async (t) => {
   const { folder, responseTo } = await serveHeld(t);
   const { arrived, warnings, write } = watch(t);
-  const files = new LateFiles({ 'card.png': 2 }, folder, write, { waitMs: 600, retryPausesMs: [1000] });
-  // A page before the puzzle waits for it, and its first answer is refused.
-  assert.ok(files.awaits('card.png'));
-  (await responseTo('card.png')).writeHead(503).end();
-  await sleep(100);
+  const waitMs = 600;
+  const sizes = { 'refused.png': 2, 'silent.png': 2 };
+  const files = new LateFiles(sizes, folder, write, { waitMs, patienceMs: 60_000, retryPausesMs: [waitMs] });
+  // One was refused once and waits to be asked for again; the other has said nothing for half the wait.
+  files.awaits('refused.png');
+  files.awaits('silent.png');
+  (await responseTo('refused.png')).writeHead(503).end();
+  const silent = await responseTo('silent.png');
+  await sleep(waitMs * 0.6);
 
   files.beginWait();
-  (await responseTo('card.png', 1)).end('ok');
-  await until('the card', () => arrived.has('card.png') || warnings.length > 0);
+  assert.equal(files.arrivedShare(), 1);
+  assert.ok(files.comes('refused.png') && files.comes('silent.png'));
+  silent.end('ok');
+  (await responseTo('refused.png', 1)).end('ok');
+  await until('both files', () => (arrived.has('refused.png') && arrived.has('silent.png')) || warnings.length > 0);
   assert.deepEqual(warnings, []);
+  files.endWait();
 });

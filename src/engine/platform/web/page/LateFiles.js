@@ -83,8 +83,8 @@ export class LateFiles {
   }
 
   // The game begins a wait of its own, such as a puzzle's load, which lasts at most `waitMs` however many files it
-  // asks for. What it waited for before is waited for no longer, so that none of it holds up this wait; it is still
-  // fetched, and tried again if it fails, as if it had never been waited for.
+  // asks for. What it waited for before is waited for no longer, so that none of it holds up this wait; but it has
+  // not been waited for long enough to be given up, so it still comes, and is fetched again if it fails.
   beginWait() {
     this.endWait();
     for (const path of [...this.#awaited]) this.#leaveWait(this.#files.get(path));
@@ -94,6 +94,7 @@ export class LateFiles {
       this.#isRoundOver = true;
       this.#stopWaitingForAll();
     }, this.#times.waitMs);
+    this.#fetchNext();
   }
 
   // What is asked for from now on is waited for each on its own again.
