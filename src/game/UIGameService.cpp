@@ -39,6 +39,14 @@ void UIGameService::Awake()
     EnsureStartingContent();
 }
 
+// In a browser the files outlive a run of the game, which may end during a load, as when the graphics are lost. The
+// next run must not find the wait of this one still open.
+void UIGameService::OnDestroy()
+{
+    if (_isLoading)
+        Resources::EndWait();
+}
+
 Routine UIGameService::Guarded(Routine routine, std::function<void(const std::exception&)> onFailed)
 {
     try {

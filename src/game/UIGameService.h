@@ -106,6 +106,7 @@ private:
     };
 
     void Awake() override;
+    void OnDestroy() override;
     const PuzzleCatalogue& Catalogue() const { return _catalogue.value(); }
     int CurSceneCategoryType() const;
 

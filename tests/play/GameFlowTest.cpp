@@ -1,5 +1,6 @@
 #include "core/progress/ProgressService.h"
 #include "game/BankItem.h"
+#include "support/ArrivingFiles.h"
 #include "support/Play.h"
 
 namespace {
@@ -77,6 +78,20 @@ TEST_F(GameFlow, ADamagedOrMissingPictureEndsTheLoadCleanly)
     ExpectFarmToFailAndTheNextSceneToPlay();
     ReplaceContent("Secrets/scene_farm", std::nullopt);
     ExpectFarmToFailAndTheNextSceneToPlay();
+}
+
+// In a browser the page outlives a run of the game, which ends when the graphics are lost, perhaps during a load.
+TEST_F(GameFlow, ARunThatEndsDuringALoadLeavesNoWaitBehind)
+{
+    const auto late = std::make_shared<ArrivingFiles>();
+    late->OnTheirWay = {"Secrets/scene_farm"};
+    Resources::SetLateFiles(late);
+    Game().StartSceneLoop(Farm());
+    Wait(1s);
+    EXPECT_TRUE(Game().IsLoading());
+    EXPECT_TRUE(late->IsWaiting);
+    ShutDown();
+    EXPECT_FALSE(late->IsWaiting);
 }
 
 TEST_F(GameFlow, ASceneWithoutAnyPictureIsRefused)

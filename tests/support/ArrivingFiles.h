@@ -16,6 +16,8 @@ public:
     bool Awaits(std::string_view path) override { return Has(path) && NoLongerAwaited.count(path) == 0; }
     bool Comes(std::string_view path) override { return Has(path); }
     float ArrivedShare() override { return OnTheirWay.empty() ? 1 : 0; }
-    void BeginWait() override {}
-    void EndWait() override {}
+    // Between the game's BeginWait and its EndWait.
+    bool IsWaiting = false;
+    void BeginWait() override { IsWaiting = true; }
+    void EndWait() override { IsWaiting = false; }
 };
