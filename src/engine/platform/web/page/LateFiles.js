@@ -88,7 +88,6 @@ export class LateFiles {
   beginWait() {
     this.endWait();
     for (const path of [...this.#awaited]) this.#leaveWait(this.#files.get(path));
-    this.#fetchNext();
     ++this.#round;
     this.#roundEnd = setTimeout(() => {
       this.#isRoundOver = true;
