@@ -15,7 +15,7 @@ export function trickling(site, matches, gapMs, onTrickle = () => {}) {
       let sent = 0;
       const sendOne = () => {
         if (sent < size) response.write(new Uint8Array(1));
-        ++sent;
+        if (++sent >= size) response.end();
       };
       const timer = setInterval(sendOne, gapMs);
       response.on('close', () => clearInterval(timer));
