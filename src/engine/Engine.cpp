@@ -9,6 +9,7 @@
 #include "engine/canvas/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
@@ -80,6 +81,8 @@ void Engine::RunFrame()
     World::Step();
     if (Screen::WillDrawThisFrame())
         Draw();
+    // Drawn or not, so that what they were made from never waits for a frame to be drawn.
+    Texture::TakeMadeLevels();
     World::FreeDestroyed();
 }
 

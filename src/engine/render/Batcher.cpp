@@ -229,7 +229,6 @@ void Batcher::Draw()
     _masks.clear();
     RenderTexture::TrimTemporaries();
     Texture::ForgetUndrawn();
-    Texture::TakeMadeLevels();
 }
 
 // A picture shows itself to be damaged only when it is decoded.

@@ -129,9 +129,12 @@ Bytes ToRgba(TextureFormat format, ByteView data, std::size_t area)
 struct Texture::Decoding {
     Bytes Encoded;
     bool WithMipmaps = false;
+    // Only the levels are wanted, for a picture on the GPU already, so the picture is let go once they are made.
+    bool IsForLevels = false;
     std::optional<Pixels> Picture;
     bool Opaque = false;
     std::vector<Bytes> Levels;
+    bool HasSucceeded = false;
 
     void Run(int width, int height)
     {
@@ -145,6 +148,9 @@ struct Texture::Decoding {
         }
         if (WithMipmaps)
             Levels = MipLevels(Picture->Data, width, height);
+        if (IsForLevels)
+            Picture.reset();
+        HasSucceeded = true;
     }
 };
 
@@ -303,9 +309,9 @@ void Texture::TakeMadeLevels()
 {
     std::vector<Ref<Texture>>& underWay = Static<LevelsUnderWay>().Textures;
     for (const Ref<Texture>& texture : std::exchange(underWay, {}))
-        if (texture && texture->IsOnGpu() && texture->_decodeJob.IsStarted()) {
+        if (texture && texture->IsOnGpu() && texture->_levelsJob.IsStarted()) {
             texture->TakeLevels();
-            if (texture->_decodeJob.IsStarted())
+            if (texture->_levelsJob.IsStarted())
                 underWay.push_back(texture);
         }
 }
@@ -392,42 +398,53 @@ void Texture::StartDecoding()
 
 void Texture::BeginDecoding(bool withMipmaps)
 {
-    // Nothing is drawn until it has arrived.
+    if (std::shared_ptr<Decoding> work = ReadEncoded()) {
+        work->WithMipmaps = withMipmaps;
+        _decoding = work;
+        _bytesWaiting = Area(_width, _height) * 4;
+        bytesWaiting += _bytesWaiting;
+        _decodeJob = ParallelJob::Start([work, width = _width, height = _height] { work->Run(width, height); });
+    }
+}
+
+// Null when there is nothing to decode, or nothing yet: nothing is drawn until it has arrived.
+std::shared_ptr<Texture::Decoding> Texture::ReadEncoded() const
+{
     if (_origin == Origin::File && Resources::IsOnItsWay(_name))
-        return;
+        return nullptr;
     auto work = std::make_shared<Decoding>();
     if (_origin == Origin::File)
         work->Encoded = Resources::Read(_name).value_or(Bytes());
     else if (!_encoded.empty())
         work->Encoded = _encoded;
     else
-        return;
-    work->WithMipmaps = withMipmaps;
-    StartJob(std::move(work));
+        return nullptr;
+    return work;
 }
 
 void Texture::StartLevelsFrom(Bytes premultiplied)
 {
     auto work = std::make_shared<Decoding>();
     work->Picture = Pixels{_width, _height, std::move(premultiplied)};
-    work->Opaque = _opaque;
-    work->WithMipmaps = true;
-    StartJob(std::move(work));
+    StartLevels(std::move(work));
 }
 
-void Texture::StartJob(std::shared_ptr<Decoding> work)
+// The frame is drawn without them, so the pictures that a frame waits for come first.
+void Texture::StartLevels(std::shared_ptr<Decoding> work)
 {
-    _decoding = work;
-    _bytesWaiting = Area(_width, _height) * 4;
-    bytesWaiting += _bytesWaiting;
-    const auto run = [work, width = _width, height = _height] { work->Run(width, height); };
-    if (!IsOnGpu()) {
-        _decodeJob = ParallelJob::Start(run);
-        return;
-    }
-    // The frame is drawn without them, so the pictures that it waits for come first.
-    _decodeJob = ParallelJob::StartWhenFree(run);
+    work->WithMipmaps = work->IsForLevels = true;
+    _levelling = work;
+    _levelBytes = Area(_width, _height) * 4;
+    bytesWaiting += _levelBytes;
+    _levelsJob = ParallelJob::StartWhenFree([work, width = _width, height = _height] { work->Run(width, height); });
     Static<LevelsUnderWay>().Textures.emplace_back(*this);
+}
+
+void Texture::StopLevels()
+{
+    _levelling = nullptr;
+    _levelsJob = {};
+    bytesWaiting -= std::exchange(_levelBytes, 0);
 }
 
 // A picture that the frame needs and that was not expected before it is decoded here and now.
@@ -464,6 +481,7 @@ void Texture::Allocate(const std::uint8_t* data)
 {
     GraphicsDevice::Get();
     _context = GraphicsDevice::Context();
+    StopLevels();
     _hasMipmaps = _samplesMipmaps = _levelsFailed = false;
     _gpuMakesLevels = _allowsMipmaps && MipmapMaker::Current() == MipmapMaker::Kind::Gpu;
     _changedRowsEnd = 0;
@@ -507,7 +525,7 @@ bool Texture::PursueLevels(bool isNeededNow)
 {
     if (_hasMipmaps || _gpuMakesLevels || _levelsFailed)
         return true;
-    if (!_decodeJob.IsStarted()) {
+    if (!_levelsJob.IsStarted()) {
         if (!CanDecodeAgain()) {
             _levelsFailed = true;
             return true;
@@ -515,9 +533,10 @@ bool Texture::PursueLevels(bool isNeededNow)
         if (bytesWaiting >= MostBytesWaiting && !isNeededNow)
             return false;
         // A file still on its way starts nothing, and is tried again when it is next drawn small.
-        BeginDecoding(true);
+        if (std::shared_ptr<Decoding> work = ReadEncoded())
+            StartLevels(std::move(work));
     }
-    if (_decodeJob.IsStarted())
+    if (_levelsJob.IsStarted())
         TakeLevels();
     return true;
 }
@@ -525,15 +544,15 @@ bool Texture::PursueLevels(bool isNeededNow)
 // A repeatable run waits for them, as if the threads were always in time.
 void Texture::TakeLevels()
 {
-    if (!_decodeJob.IsDone()) {
+    if (!_levelsJob.IsDone()) {
         if (!IsRepeatable())
             return;
         CountMainThreadWork();
     }
-    const std::shared_ptr<Decoding> work = std::exchange(_decoding, nullptr);
-    std::exchange(_decodeJob, {}).Wait();
-    StopWaiting();
-    if (work->Picture) {
+    const std::shared_ptr<Decoding> work = _levelling;
+    _levelsJob.Wait();
+    StopLevels();
+    if (work->HasSucceeded) {
         UploadLevels(std::move(work->Levels));
         _hasMipmaps = true;
     } else {
@@ -576,13 +595,10 @@ void Texture::Bind(int unit, bool drawnSmall)
 
 void Texture::ReleaseFromGpu()
 {
-    if (IsOnGpu()) {
+    if (IsOnGpu())
         glDeleteTextures(1, &_handle);
-        // Its levels are of no use now.
-        _decoding = nullptr;
-        _decodeJob = {};
-        StopWaiting();
-    }
+    // Levels on their way are of no use now, nor those of a context that is gone.
+    StopLevels();
     _handle = 0;
     _wantsMipmaps = false;
 }

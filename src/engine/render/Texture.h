@@ -93,8 +93,8 @@ public:
     // which nothing waited for it to be ready to draw small.
     void ExpectSoon();
     static void ForgetUndrawn();
-    // After each frame drawn: the levels that the decoding threads have finished are uploaded, and what they were made
-    // from is let go, whether or not the picture is drawn again.
+    // After each frame: the levels that the decoding threads have finished are uploaded, whether or not the picture is
+    // drawn again.
     static void TakeMadeLevels();
     virtual bool Prepare();
     void Bind(int unit, bool drawnSmall);
@@ -117,8 +117,10 @@ private:
     static void CountMainThreadWork();
     void StartDecoding();
     void BeginDecoding(bool withMipmaps);
+    std::shared_ptr<Decoding> ReadEncoded() const;
     void StartLevelsFrom(Bytes premultiplied);
-    void StartJob(std::shared_ptr<Decoding> work);
+    void StartLevels(std::shared_ptr<Decoding> work);
+    void StopLevels();
     void FinishDecoding();
     void StopWaiting();
     void ForgetDecoded();
@@ -135,9 +137,12 @@ private:
     // What is still to be uploaded; all of a one-channel texture, always.
     Bytes _data;
     Bytes _encoded;
-    // The first decoding, or once on the GPU, the making of its levels.
     std::shared_ptr<Decoding> _decoding;
     ParallelJob _decodeJob;
+    // Once on the GPU, the making of its levels.
+    std::shared_ptr<Decoding> _levelling;
+    ParallelJob _levelsJob;
+    std::size_t _levelBytes = 0;
     // The levels after the first, waiting to be uploaded with it.
     std::vector<Bytes> _levels;
     std::size_t _bytesWaiting = 0;
