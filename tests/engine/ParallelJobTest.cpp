@@ -1,5 +1,6 @@
 #include "engine/base/ParallelJob.h"
 
+#include "engine/base/Lists.h"
 #include "support/EngineTest.h"
 
 #include <atomic>
@@ -49,18 +50,24 @@ TEST_F(ParallelJobs, WorkThatCanWaitComesAfterTheRestAndAskingNeverWaits)
                 std::this_thread::yield();
         }));
     int levels = -1;
-    int decode = -1;
     ParallelJob canWait = ParallelJob::StartWhenFree([&] { levels = begun++; });
-    ParallelJob needed = ParallelJob::Start([&] { decode = begun++; });
+    constexpr int Needed = 64;
+    std::vector<ParallelJob> needed;
+    for (int i = 0; i < Needed; ++i)
+        needed.push_back(ParallelJob::Start([&] { ++begun; }));
     EXPECT_FALSE(canWait.IsDone());
     isHeld = false;
     // Only the threads run them: waiting would have the main thread run a job itself.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!(needed.IsDone() && canWait.IsDone()) && std::chrono::steady_clock::now() < giveUp)
+    const auto allDone = [&] {
+        return canWait.IsDone() && AllOf(needed, [](const ParallelJob& job) { return job.IsDone(); });
+    };
+    while (!allDone() && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::yield();
-    ASSERT_TRUE(needed.IsDone() && canWait.IsDone());
-    EXPECT_LT(decode, levels);
-    EXPECT_TRUE(canWait.IsDone());
+    ASSERT_TRUE(allDone());
+    // It is taken up only once every other job has been. By then each thread but the one that takes it may hold one
+    // that it has not begun yet, and there are at most four.
+    EXPECT_GE(levels, static_cast<int>(holders.size()) + Needed - 3);
     for (ParallelJob& holder : holders)
         holder.Wait();
 

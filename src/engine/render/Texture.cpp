@@ -549,9 +549,11 @@ void Texture::TakeLevels()
             return;
         CountMainThreadWork();
     }
+    // Let go first, so that a job that failed is not met again.
     const std::shared_ptr<Decoding> work = _levelling;
-    _levelsJob.Wait();
+    ParallelJob job = std::exchange(_levelsJob, {});
     StopLevels();
+    job.Wait();
     if (work->HasSucceeded) {
         UploadLevels(std::move(work->Levels));
         _hasMipmaps = true;
