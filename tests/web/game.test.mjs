@@ -110,11 +110,22 @@ test('a puzzle follows a rotation, with the pixels and the safe area of the devi
 
   await device.page.setViewportSize({ width: 130, height: 280 });
   await device.until('the upright canvas', async () => (await canvasSize()) === '260x560');
-  const tray = await device.find('Tray', ({ x }) => Math.abs(x - 0.5) < 0.1);
-  const board = await device.find('Board', ({ y }) => y < tray.y);
-  // A notch at the top takes a fifth of the height, and the picture makes room for it.
+  // Upright, the picture stands above the tray, which spans the width, and within the safe area. The picture's own
+  // items decide how large it is, so it may leave room at the top even without a notch; it never lies under one.
+  const standsAbove = (notch) => device.until(`the picture above the tray, below ${notch}`, async () => {
+    const nodes = await device.nodes();
+    const top = ({ y, height }) => y - height / 2;
+    const near = (a, b) => Math.abs(a - b) < 0.002;
+    const safe = nodes.findLast(({ types }) => types.includes('SafeAreaFitter'));
+    const tray = nodes.findLast(({ name, x }) => name === 'Tray' && Math.abs(x - 0.5) < 0.1);
+    const board = nodes.findLast(({ name }) => name === 'Board');
+    return safe && tray && board && near(top(safe), notch) && top(board) >= notch - 0.002 &&
+      top(board) + board.height <= top(tray) + 0.002;
+  });
+  await standsAbove(0);
+  // A notch at the top takes a fifth of the height.
   await device.devTools.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 56 } });
-  await device.find('Board', ({ y }) => y > board.y + 0.02 && y < tray.y);
+  await standsAbove(0.2);
   await placePiece(device);
 });
 

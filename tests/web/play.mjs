@@ -30,14 +30,14 @@ export async function openMoves(device) {
 export const awaitMovesLeft = (device, count) =>
   device.until(`${count} pieces in the bank`, async () => (await openMoves(device)).length === count);
 
-// A piece is picked up only once the bank has come to rest.
+// A piece is picked up only once the bank has some and has come to rest.
 export async function restingMoves(device) {
   let last = [];
   return device.until('the pieces to rest', async () => {
     const moves = await openMoves(device);
     const before = last;
     last = moves;
-    return moves.every(({ from }, i) => before[i] && distance(from, before[i].from) < 0.005) && moves;
+    return moves.length > 0 && moves.every(({ from }, i) => before[i] && distance(from, before[i].from) < 0.005) && moves;
   });
 }
 

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+
 namespace {
 
 using Json = nlohmann::json;
@@ -21,10 +23,20 @@ bool IsPressable(const Node& node)
 
 Json Describe(const Node& node)
 {
-    const Vec2 middle = node.WorldCenter() / World::Root().Size();
-    Json json{{"name", node.Name()},       {"x", middle.x},
-              {"y", 1 - middle.y},         {"types", Json::array()},
-              {"children", Json::array()}, {"pressable", IsPressable(node)}};
+    const Vec2 screen = World::Root().Size();
+    const Vec2 middle = node.WorldCenter() / screen;
+    const std::array<Vec2, 4> corners = node.WorldCorners();
+    Rectangle box = Rectangle::FromCorners(corners[0], corners[0]);
+    for (const Vec2& corner : corners)
+        box = box.Including(corner);
+    Json json{{"name", node.Name()},
+              {"x", middle.x},
+              {"y", 1 - middle.y},
+              {"width", box.width / screen.x},
+              {"height", box.height / screen.y},
+              {"types", Json::array()},
+              {"children", Json::array()},
+              {"pressable", IsPressable(node)}};
     for (const auto& each : node.Components()) {
         const Component& component = *each;
         json["types"].push_back(TypeName(typeid(component)));
