@@ -1,4 +1,6 @@
 #include "core/progress/ProgressService.h"
+#include "engine/canvas/RawImage.h"
+#include "engine/render/RenderTexture.h"
 #include "game/BankItem.h"
 #include "support/ArrivingFiles.h"
 #include "support/Play.h"
@@ -92,6 +94,55 @@ TEST_F(GameFlow, ARunThatEndsDuringALoadLeavesNoWaitBehind)
     EXPECT_TRUE(late->IsWaiting);
     ShutDown();
     EXPECT_FALSE(late->IsWaiting);
+}
+
+// The cell of an item, once the load has set it up.
+Ref<SceneItemCell> CellOfItem(std::string_view key)
+{
+    const Ref<PuzzleScene> scene = Sight::Scene();
+    if (scene)
+        for (const Ref<SceneItemCell>& cell : scene->Cells())
+            if (cell->BankItem() && cell->BankItem()->Item()->Key() == key)
+                return cell;
+    return nullptr;
+}
+
+// The pixels of its outline that show anything at all; none while it has no outline.
+int VisibleOutlinePixels(const SceneItemCell& cell)
+{
+    const Ref<RawImage> outline = Sight::FirstActive<RawImage>(cell.GetNode());
+    if (!outline || !outline->MainTexture())
+        return 0;
+    const Pixels pixels = dynamic_cast<RenderTexture&>(*outline->MainTexture()).ReadPixels();
+    int visible = 0;
+    for (std::size_t alpha = 3; alpha < pixels.Data.size(); alpha += 4)
+        visible += pixels.Data[alpha] > 0;
+    return visible;
+}
+
+// In a browser, an item's picture may come after its cell has been set up, while the load still waits for it. The
+// cell shows nothing until then, and then the outline that it would have had, had the picture been on time.
+TEST_F(GameFlow, APictureThatComesAfterItsCellIsOutlinedOnceItIsThere)
+{
+    ProgressService::SetFreshItemKey("cow");
+    Game().StartSceneLoop(Farm());
+    Player.AwaitScene();
+    const int onTime = VisibleOutlinePixels(*CellOfItem("cow"));
+    ASSERT_GT(onTime, 0);
+
+    Relaunch();
+    const auto late = std::make_shared<ArrivingFiles>();
+    late->OnTheirWay = {"Textures/items/cow.png"};
+    Resources::SetLateFiles(late);
+    ProgressService::SetFreshItemKey("cow");
+    Game().StartSceneLoop(Farm());
+    ASSERT_TRUE(WaitUntil([] { return !!CellOfItem("cow"); }));
+    Wait(1s);
+    EXPECT_TRUE(Game().IsLoading());
+    EXPECT_FALSE(Sight::FirstActive<RawImage>(CellOfItem("cow")->GetNode())) << "an outline baked from nothing";
+    late->OnTheirWay.clear();
+    Player.AwaitScene();
+    EXPECT_EQ(VisibleOutlinePixels(*CellOfItem("cow")), onTime);
 }
 
 TEST_F(GameFlow, ASceneWithoutAnyPictureIsRefused)

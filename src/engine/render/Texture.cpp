@@ -291,6 +291,9 @@ bool Texture::IsReadyToDrawSmall()
         _wantsMipmaps |= _allowsMipmaps;
         const bool wasDecoding = _decodeJob.IsStarted();
         StartDecoding();
+        // A file still on its way has nothing to decode yet, and is asked for again at the next try.
+        if (!_decodeJob.IsStarted() && _origin == Origin::File && Resources::IsOnItsWay(_name))
+            return false;
         // What brings nothing is drawn as nothing, as it would be at any other time.
         if (_data.empty() && !IsRepeatable() && !_decodeJob.IsDone()) {
             // Decoded ahead, and let go as such once nothing waits for it any more.

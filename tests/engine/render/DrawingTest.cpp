@@ -510,6 +510,7 @@ TEST_F(Drawing, ASpriteIsDecodedWhenItIsDrawnAndLetGoWhileNothingShowsIt)
     ExpectScreen({"RG"});
 }
 
+// Nor is it ready to be drawn small, so that an outline baked from it waits for it instead of showing nothing.
 TEST_F(Drawing, APictureOnItsWayIsLeftOutUntilItHasArrived)
 {
     ListSprites({"late.png"});
@@ -519,10 +520,12 @@ TEST_F(Drawing, APictureOnItsWayIsLeftOutUntilItHasArrived)
     Show(Root(), {0, 0, 1, 1}, Sprite::Load("late.png"));
     ExpectScreen({"."});
     ExpectScreen({"."});
+    EXPECT_FALSE(Texture::Load("late.png")->IsReadyToDrawSmall());
     EXPECT_EQ(CountInLog("late.png has not arrived yet"), 1);
 
     WriteContent("late.png", AsText(PixelsOf({"R"}).EncodePng()));
     late->OnTheirWay.clear();
+    EXPECT_TRUE(Texture::Load("late.png")->IsReadyToDrawSmall());
     ExpectScreen({"R"});
 }
 
