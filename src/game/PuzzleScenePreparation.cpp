@@ -150,7 +150,10 @@ void PuzzleScene::DropCellsWithoutPicture(std::vector<FilledCell>& filled)
 {
     for (int i = CountOf(filled) - 1; i >= 0; --i) {
         if (!filled[i].Item->Sprite()) {
-            Log::Warning("Scene {}: no picture for item {}, its cell is hidden", Name(), filled[i].Item->DisplayName());
+            // The art store has already said why one of its pictures stays hidden.
+            if (!filled[i].Item->IsStoredArt())
+                Log::Warning("Scene {}: no picture for item {}, its cell is hidden", Name(),
+                             filled[i].Item->DisplayName());
             _cells[filled[i].Index]->GetNode().SetActive(false);
             filled.erase(filled.begin() + i);
         }

@@ -157,8 +157,7 @@ TEST_F(GameFlow, ASceneWithoutAnyPictureIsRefused)
 
 TEST_F(GameFlow, AnItemWithoutAPictureCostsOnlyItsCell)
 {
-    ExpectLog("it stays hidden");
-    ExpectLog("Scene farm: no picture for item pig, its cell is hidden");
+    ExpectLog("Secret 1:pig: the picture is missing, it stays hidden");
     ReplaceContent("Secrets/item_pig", std::nullopt);
     Relaunch();
     ProgressService::SetFreshItemKey("pig");
