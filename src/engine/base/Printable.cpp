@@ -1,25 +1,11 @@
 #include "engine/base/Printable.h"
 
+#include "engine/base/Unseen.h"
 #include "engine/text/Utf8.h"
 
 #include <fmt/format.h>
 
 #include <iterator>
-
-namespace {
-
-// Controls, the line and paragraph separators, and the marks that turn the direction of what follows.
-bool IsShown(char32_t character)
-{
-    const bool isControl = character < 0x20 || (character >= 0x7F && character <= 0x9F);
-    const bool isBreak = character == 0x2028 || character == 0x2029;
-    const bool isDirection = character == 0x061C || character == 0x200E || character == 0x200F ||
-                             (character >= 0x202A && character <= 0x202E) ||
-                             (character >= 0x2066 && character <= 0x2069);
-    return !isControl && !isBreak && !isDirection;
-}
-
-} // namespace
 
 std::string Printable(std::string_view text)
 {
@@ -31,7 +17,7 @@ std::string Printable(std::string_view text)
         const std::string_view bytes = text.substr(0, text.size() - rest.size());
         // A malformed byte is written on its own, and what follows it is read afresh.
         const bool isWellFormed = EncodeUtf8(std::u32string_view(&character, 1)) == bytes;
-        if (isWellFormed && IsShown(character)) {
+        if (isWellFormed && UnseenKind(character) != Unseen::Control) {
             printable += bytes;
         } else {
             for (const char byte : isWellFormed ? bytes : bytes.substr(0, 1))
