@@ -72,7 +72,7 @@ Routine PuzzleScene::PreloadBackground() const
     const std::vector requests(1, BackgroundArtRequest());
     co_await SecretContent::Preload(requests);
     if (!ButtonSprite())
-        throw std::runtime_error("Scene " + Name() + ": the background picture is not available");
+        throw ContentError("Scene " + Name() + ": the background picture is not available");
 }
 
 void PuzzleScene::HoldArt() const

@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/canvas/AspectFitter.h"
 #include "engine/canvas/SafeAreaFitter.h"
+#include "engine/scene/FieldValue.h"
 #include "game/BankItem.h"
 #include "game/ItemChoice.h"
 #include "game/OutlineBaker.h"
@@ -48,7 +49,7 @@ Routine PuzzleScene::Prepare(Ref<Template> bankItemTemplate, Ref<Template> itemV
         co_await SecretContent::Preload(pictures);
     DropCellsWithoutPicture(filled);
     if (filled.empty())
-        throw std::runtime_error("Scene has no items to place: " + Name());
+        throw ContentError("Scene has no items to place: " + Name());
     FitItemsToCells(filled);
     ShowLayoutTheItems(filled);
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Lists.h"
 #include "engine/base/Static.h"
+#include "engine/scene/FieldValue.h"
 #include "game/ItemKinds.h"
 #include "game/Matching.h"
 #include "game/SceneItemCell.h"
@@ -23,7 +24,7 @@ CellMask Mask(const PuzzleScene& scene, Ref<PuzzleItem> item)
 {
     const int cellCount = CountOf(scene.Cells());
     if (cellCount > MaxCells)
-        throw std::runtime_error(fmt::format("Scene {}: {} cells, a mask holds 64", scene.Name(), cellCount));
+        throw ContentError(fmt::format("Scene {}: {} cells, a mask holds 64", scene.Name(), cellCount));
     const auto [entry, isNew] = Static<Masks>().ByScene[scene].try_emplace(item);
     for (int cell = 0; isNew && cell < cellCount; ++cell)
         entry->second[cell] = scene.Cells()[cell]->Takes(*item, scene);

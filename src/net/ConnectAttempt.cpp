@@ -1,6 +1,7 @@
 #include "net/ConnectAttempt.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Printable.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Application.h"
 
@@ -19,7 +20,7 @@ std::unique_ptr<ITcpSocket> ConnectAttempt::Poll()
         return std::move(_socket);
     if (_current == _addresses->size() || IsOverdue())
         throw std::runtime_error(
-            fmt::format("Connect to {}:{} failed on {} address(es)", _host, _port, _addresses->size()));
+            fmt::format("Connect to {}:{} failed on {} address(es)", Printable(_host), _port, _addresses->size()));
     return nullptr;
 }
 
@@ -30,7 +31,7 @@ bool ConnectAttempt::PollLookup(INetwork& network)
     if (!_addresses)
         _addresses = _lookup->Addresses();
     if (!_addresses && IsOverdue())
-        throw std::runtime_error("Resolve " + _host + " timed out");
+        throw std::runtime_error("Resolve " + Printable(_host) + " timed out");
     return _addresses.has_value();
 }
 

@@ -339,4 +339,13 @@ TEST_F(Scene, AnErrorFromADamagedFileIsLoggedWithItsBadBytesEscaped)
     EXPECT_EQ(CountInLog("\xff"), 0);
 }
 
+// The message of an error is read as far as its first NUL, so a name that holds one must be escaped before that.
+TEST_F(Scene, AnErrorThatQuotesANameWithANulInItIsLoggedWhole)
+{
+    UseTempContent();
+    WriteContent("Templates/Bad.json", R"({ "name": "to\u0000p", "components": { "Ghost": {} } })");
+    ExpectLog("to\\x00p: components.Ghost");
+    CallLogged([] { Template::Load("Bad"); });
+}
+
 } // namespace

@@ -7,6 +7,7 @@ import { join, resolve } from 'node:path';
 import { after, test } from 'node:test';
 
 const program = resolve(process.env.PROGRAMS ?? 'build/release', 'little-scenes');
+const playtest = resolve(process.env.PROGRAMS ?? 'build/release', 'playtest');
 const folder = mkdtempSync(join(tmpdir(), 'little-scenes-'));
 after(() => rmSync(folder, { recursive: true }));
 
@@ -24,6 +25,8 @@ const cases = [
   { name: 'malformed settings', flags: ['--settings', fileWith('cut.json', '{"keyPhrase": ')], says: /cut\.json/ },
   { name: 'a setting of the wrong type', flags: ['--settings', fileWith('type.json', '{"keyPhrase": 5}')], says: /keyPhrase/ },
   { name: 'an empty key phrase', flags: ['--settings', fileWith('empty.json', '{"keyPhrase": ""}')], says: /keyPhrase.*empty/ },
+  // The message of an error would end at the NUL of the name that it quotes.
+  { name: 'a setting whose name holds a NUL', flags: ['--settings', fileWith('nul.json', '{"key\\u0000Phrase": "x"}')], says: /key\\x00Phrase: there is no such field/ },
   { name: 'missing content', command: withoutContent, says: /content|missing/ },
   { name: 'no display', says: /display|window/i },
 ];
@@ -38,3 +41,10 @@ for (const { name, command = program, flags = [], says } of cases) {
     assert.ok(!existsSync(join(data, 'preferences.json')));
   });
 }
+
+test('the developers\' harness quotes what it was given as the game\'s log would', () => {
+  const run = spawnSync(playtest, ['layout', 'scene/x\x1b[2J\ny'], { encoding: 'utf8', timeout: 60_000 });
+  assert.equal(run.status, 1, run.stderr);
+  assert.match(run.stderr, /^playtest: There is no screen 'scene\/x\\x1b\[2J\\x0ay'/m);
+  assert.doesNotMatch(run.stderr, /\x1b/);
+});

@@ -2,6 +2,7 @@
 
 #include "celebrations/CelebrationGame.h"
 #include "engine/base/Lists.h"
+#include "engine/base/Printable.h"
 #include "engine/canvas/Button.h"
 #include "game/BankItem.h"
 #include "game/SceneItemCell.h"
@@ -42,7 +43,7 @@ void Bot::OpenCategory(const PuzzleCategory& category)
     const Vec2 middle = carousel.GetNode().WorldCenter();
     for (int turns = 0; !Shows(FrontItem(carousel), category); ++turns) {
         if (turns == carousel.Count())
-            throw std::runtime_error("The carousel does not turn to " + category.Name());
+            throw std::runtime_error("The carousel does not turn to " + Printable(category.Name()));
         _driver.Drag(middle + Vec2(200, 0), middle - Vec2(200, 0));
         _driver.Wait(0.7s);
     }
@@ -76,7 +77,8 @@ void Bot::WinScene()
         if (const Ref<BankItem> piece = cell->BankItem())
             _driver.Drag(piece->VisualCenter(), cell->VisualCenter());
         if (!cell->IsFilled())
-            throw std::runtime_error(fmt::format("Scene {}: {} stays empty", scene->Name(), cell->GetNode().Name()));
+            throw std::runtime_error(
+                fmt::format("Scene {}: {} stays empty", Printable(scene->Name()), Printable(cell->GetNode().Name())));
     }
 }
 
@@ -121,5 +123,5 @@ void Bot::LeavePage()
     for (const char* way : {"Home", "Close", "Stay", "Later"})
         if (FindButton(way))
             return TapOnPage(way);
-    throw std::runtime_error("No button leaves the page " + Sight::Page()->GetNode().Name());
+    throw std::runtime_error("No button leaves the page " + Printable(Sight::Page()->GetNode().Name()));
 }

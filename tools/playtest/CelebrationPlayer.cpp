@@ -2,6 +2,7 @@
 
 #include "celebrations/CelebrationBalloon.h"
 #include "celebrations/CelebrationGame.h"
+#include "engine/base/Printable.h"
 #include "engine/canvas/HitTest.h"
 #include "playtest/Sight.h"
 #include "playtest/Strategies.h"
@@ -47,7 +48,7 @@ void CelebrationPlayer::AfterFrame()
     if ((_shouldStop && _shouldStop()) || !_game || !_game->IsActiveAndEnabled())
         throw Over();
     if (--_framesLeft < 0)
-        throw std::runtime_error("The bot cannot bring " + _name + " to its end");
+        throw std::runtime_error("The bot cannot bring " + Printable(_name) + " to its end");
 }
 
 Node& CelebrationPlayer::Stage() const

@@ -1,4 +1,5 @@
 #include "app/ScreenSizeOption.h"
+#include "engine/base/Printable.h"
 #include "engine/platform/native/Heap.h"
 #include "playtest/Commands.h"
 #include "playtest/bench/BenchCommands.h"
@@ -70,7 +71,8 @@ int main(int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "playtest: %s\n", error.what());
+        // As the game's log would: the message may quote a name from the content or the command line.
+        std::fprintf(stderr, "playtest: %s\n", Printable(error.what()).c_str());
         return 1;
     }
     return succeeded ? 0 : 1;

@@ -2,6 +2,7 @@
 
 #include "celebrations/CelebrationGame.h"
 #include "engine/base/Lists.h"
+#include "engine/base/Printable.h"
 #include "engine/base/TypeName.h"
 #include "playtest/Sight.h"
 
@@ -47,7 +48,7 @@ void Playthrough::PlayCategory(PuzzleCategory& category)
     _bot.TapOnPage("Play");
     for (PlayScene(); CountLeftToEarn(category) > 0 || !HasPlayedEveryCelebration(category); PlayScene()) {
         if (--winsLeft <= 0)
-            throw std::runtime_error("The category " + category.Name() + " has stopped giving rewards");
+            throw std::runtime_error("The category " + Printable(category.Name()) + " has stopped giving rewards");
         _bot.GoToNextScene();
     }
     _bot.GoHome();

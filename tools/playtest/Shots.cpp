@@ -2,6 +2,7 @@
 
 #include "celebrations/CelebrationGame.h"
 #include "celebrations/RewardReveal.h"
+#include "engine/base/Printable.h"
 #include "playtest/Bot.h"
 #include "playtest/Harness.h"
 #include "playtest/Sight.h"
@@ -32,7 +33,7 @@ public:
             return !!Sight::FirstActive<RewardReveal>();
         });
         if (!Sight::FirstActive<RewardReveal>())
-            throw std::runtime_error(_stem + ": the celebration ended without revealing its reward");
+            throw std::runtime_error(Printable(_stem) + ": the celebration ended without revealing its reward");
         return frames;
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Printable.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <functional>
@@ -9,10 +11,11 @@
 
 class Node;
 
-// Content that is missing or malformed. The message names the file and the place in it.
+// Content that is missing or malformed. The message names the file and the place in it. What it quotes is made
+// printable at once, since a NUL in a name would otherwise end the message wherever it is read.
 class ContentError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ContentError(std::string_view message) : std::runtime_error(Printable(message)) {}
 };
 
 // A value in a content file that knows where it stands, so that every complaint about it can say so.

@@ -2,6 +2,7 @@
 
 #include "engine/base/Lists.h"
 #include "engine/base/Log.h"
+#include "engine/base/Printable.h"
 #include "engine/base/Static.h"
 #include "engine/base/TypeName.h"
 #include "engine/scene/World.h"
@@ -65,7 +66,8 @@ Node& Node::Adopt(std::unique_ptr<Node> child)
 void Node::SetParent(Node& parent)
 {
     if (!_parent || parent.IsUnder(*this))
-        throw std::logic_error(fmt::format("'{}' cannot be moved under '{}'", Path(), parent.Path()));
+        throw std::logic_error(
+            fmt::format("'{}' cannot be moved under '{}'", Printable(Path()), Printable(parent.Path())));
     parent.Adopt(Detach());
 }
 
@@ -182,5 +184,5 @@ Component& Node::Attach(std::unique_ptr<Component> component)
 
 void Node::ThrowMissing(const std::type_info& type) const
 {
-    throw std::runtime_error(fmt::format("'{}' has no {}", Path(), TypeName(type)));
+    throw std::runtime_error(fmt::format("'{}' has no {}", Printable(Path()), TypeName(type)));
 }
