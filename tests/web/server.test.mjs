@@ -75,13 +75,13 @@ function connect(address) {
   };
 }
 
-// A figure once it has stopped growing for a while, or has passed the bound.
-async function settled(measure, bound) {
+// A figure once it has stopped growing by `noise` or more for a while, or has passed the bound.
+async function settled(measure, bound, noise = 256e3) {
   for (let figure = measure(), still = 0; ; ) {
     if (still === 5 || figure >= bound) return figure;
     await sleep(100);
     const next = measure();
-    still = next - figure < 256e3 ? still + 1 : 0;
+    still = next - figure < noise ? still + 1 : 0;
     figure = next;
   }
 }
@@ -301,4 +301,42 @@ test('readers that stop reading leave the server holding little of the file', { 
   // whatever they take grows until it holds each file whole.
   const held = await settled(() => process.memoryUsage().arrayBuffers - before, readers * size / 2);
   assert.ok(held < size, `${held} bytes`);
+});
+
+test('connections that ask far ahead of what they read hold a file each, and others are answered meanwhile', {
+  timeout: 20_000, skip: !fs.existsSync('/proc/self/fd') && 'the open files are counted in /proc',
+}, async (t) => {
+  const size = 16e6;
+  const { folder, address } = await serveSite(t, { 'small.txt': 'small' });
+  const file = path.join(folder, 'large.bin');
+  fs.writeFileSync(file, '');
+  fs.truncateSync(file, size);
+  // How many times the server, which runs in this process, has the large file open.
+  const names = (fd) => {
+    try {
+      return fs.readlinkSync(`/proc/self/fd/${fd}`);
+    } catch {
+      return undefined; // closed meanwhile
+    }
+  };
+  const opened = () => fs.readdirSync('/proc/self/fd').filter((fd) => names(fd) === file).length;
+
+  // Each asks for the file many times over at once, and stops reading after the first bytes.
+  const greedy = Array.from({ length: 4 }, () => connect(address));
+  t.after(() => greedy.forEach((connection) => connection.socket.destroy()));
+  for (const connection of greedy) connection.socket.write(`GET /large.bin HTTP/1.1\r\nHost: here\r\n\r\n`.repeat(50));
+  await Promise.all(greedy.map((connection) => connection.started()));
+  const held = await settled(opened, greedy.length + 1, 1);
+  assert.ok(held <= greedy.length, `open ${held} times`);
+  const answer = await fetch(`${address}/small.txt`);
+  assert.deepEqual([answer.status, await answer.text()], [200, 'small']);
+
+  // One that asks further ahead still is let go, before the answers that it asked for.
+  const flood = connect(address);
+  t.after(() => flood.socket.destroy());
+  flood.socket.write(`GET /large.bin HTTP/1.1\r\nHost: here\r\n\r\n`.repeat(5000));
+  const end = await flood.body(Infinity).then(() => 'closed', (error) => error.code);
+  assert.match(end, /^(closed|ECONNRESET)$/);
+  const later = await fetch(`${address}/small.txt`);
+  assert.deepEqual([later.status, await later.text()], [200, 'small']);
 });

@@ -96,11 +96,45 @@ function fail(response) {
   else if (!response.writableEnded) response.destroy();
 }
 
+// Each connection's answers, one at a time. A client may send any number of requests before it reads an answer.
+// Were each answered at once, each would hold its file open and a buffer of it, so that a few connections that never
+// read could take every descriptor that the server may open, and its memory, and starve everyone else.
+const lines = new WeakMap();
+// A browser asks for its next file on a connection only once it has the last, so only a client that asks far ahead of
+// what it reads has more than this many answers waiting on one; its connection is let go, since each request that
+// waits costs memory.
+const mostWaiting = 100;
+
+// Begins the answer once the connection's answers before it have been sent, unless the connection has gone.
+function inTurn(request, response, begin) {
+  const { socket } = request;
+  const line = lines.get(socket) ?? lines.set(socket, { ended: Promise.resolve(), waiting: 0 }).get(socket);
+  if (++line.waiting > mostWaiting) {
+    socket.destroy();
+    return;
+  }
+  line.ended = line.ended.then(() => {
+    --line.waiting;
+    if (socket.destroyed) return undefined;
+    try {
+      begin();
+    } catch {
+      fail(response);
+    }
+    return new Promise((resolve) => {
+      if (response.writableFinished || response.destroyed) resolve();
+      else response.once('finish', resolve).once('close', resolve);
+    });
+  });
+}
+
 // A plain server of static files, once it listens. Port 0 takes any that is free. `answerFirst(request, response)`
 // may answer a request itself, and says whether it did, so that a test can make the network misbehave.
 export function serve(folder, port, host, answerFirst = () => false) {
   const server = http.createServer((request, response) => {
-    if (!answerFirst(request, response)) answer(folder, request, response).catch(() => fail(response));
+    inTurn(request, response, () => {
+      if (!answerFirst(request, response)) answer(folder, request, response).catch(() => fail(response));
+    });
   });
   return new Promise((resolve, reject) => server.on('error', reject).listen(port, host, () => resolve(server)));
 }
