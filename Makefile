@@ -53,8 +53,9 @@ run-web: web
 web-bot: setup-web
 	$(call compile,web-bot)
 
+# Each file ends itself within its own bound; this one also ends a file whose main thread is stuck.
 test-web: web web-bot setup-browser
-	node --test tests/web/*.test.mjs
+	node --test --test-timeout=400000 tests/web/*.test.mjs
 
 play-web: web-bot setup-browser
 	node tests/web/playthrough.mjs

@@ -1,6 +1,9 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
+import { endsWithin } from './bound.mjs';
 import { playInBrowser } from './playthrough.mjs';
+
+endsWithin(300_000);
 
 // The whole game is a long trial of its own, `make play-web`. One category is enough to carry the bot through the
 // page's input, its later files and its drawing, in every mini-game of the category.

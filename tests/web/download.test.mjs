@@ -3,6 +3,9 @@ import assert from 'node:assert/strict';
 import test from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { download, downloadAll } from '../../src/engine/platform/web/page/download.js';
+import { endsWithin } from './bound.mjs';
+
+endsWithin(30_000);
 
 // An answer that brings these pieces and then stays open, and says whether the reader hung up.
 function answer(pieces) {

@@ -2,9 +2,12 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import test from 'node:test';
 import { inProject } from '../../tools/content/lib/command.mjs';
+import { endsWithin } from './bound.mjs';
 import { below, Device, preferencesKey } from './device.mjs';
 import { awaitMovesLeft, distance, enterFirstScene, openMoves, placePiece, restingMoves, winScene } from './play.mjs';
 import { signature, signedProgress } from './progress.mjs';
+
+endsWithin(300_000);
 
 async function popBalloonsUntilTheEnd(device) {
   let taps = 0;

@@ -4,6 +4,9 @@ import http from 'node:http';
 import test from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { LateFiles } from '../../src/engine/platform/web/page/LateFiles.js';
+import { endsWithin } from './bound.mjs';
+
+endsWithin(60_000);
 
 // Each path answers only when its test says: `responseTo(path, nth)` is the answer to the page's `nth` request for it
 // (the first unless told), once the page has asked.

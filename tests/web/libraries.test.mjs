@@ -4,7 +4,10 @@ import { createHmac, generateKeyPairSync, randomBytes, sign } from 'node:crypto'
 import fs from 'node:fs';
 import test from 'node:test';
 import { deflateRawSync, inflateRawSync } from 'node:zlib';
+import { endsWithin } from './bound.mjs';
 import { Device, site } from './device.mjs';
+
+endsWithin(120_000);
 
 const text = Buffer.from(Array.from({ length: 300 }, (_, i) => `${(i * i) % 97} little scenes, `).join(''));
 // That text, as the native build deflates it.

@@ -2,8 +2,11 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 import { trickling } from '../../tools/web/trickle.mjs';
+import { endsWithin } from './bound.mjs';
 import { Device, site } from './device.mjs';
 import { enterFirstScene, openFirstWorld, placePiece, playFromWorld } from './play.mjs';
+
+endsWithin(300_000);
 
 const laterFiles = '**/content/**';
 // Small pictures that the first puzzle's pieces show.

@@ -1,7 +1,10 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
+import { endsWithin } from './bound.mjs';
 import { Device } from './device.mjs';
 import { enterFirstScene, placePiece } from './play.mjs';
+
+endsWithin(180_000);
 
 const withoutWebGl2 = (page) => page.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null));
 const answering = (file, answer) => (page) => page.route(`**/${file}`, answer);

@@ -10,6 +10,9 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { Worker } from 'node:worker_threads';
 import zlib from 'node:zlib';
 import { serve } from '../../tools/web/server.mjs';
+import { endsWithin } from './bound.mjs';
+
+endsWithin(60_000);
 
 // An empty folder, removed when the test ends.
 function temporaryFolder(t, prefix) {
