@@ -7,6 +7,8 @@ import os from 'node:os';
 import path from 'node:path';
 import test from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
+import v8 from 'node:v8';
+import vm from 'node:vm';
 import { Worker } from 'node:worker_threads';
 import zlib from 'node:zlib';
 import { serve } from '../../tools/web/server.mjs';
@@ -76,6 +78,15 @@ function connect(address) {
       }
     },
   };
+}
+
+// The bytes that buffers hold, less those that nothing uses any more: a buffer that has been sent counts until it is
+// collected, which happens sooner or later as the machine is idle or busy.
+v8.setFlagsFromString('--expose-gc');
+const collect = vm.runInNewContext('gc');
+function buffersHeld() {
+  collect();
+  return process.memoryUsage().arrayBuffers;
 }
 
 // A figure once it has stopped growing by `noise` or more for a while, or has passed the bound.
@@ -295,14 +306,14 @@ test('readers that stop reading leave the server holding little of the file', { 
   // Sparse, so that it costs the disk nothing.
   fs.writeFileSync(path.join(folder, 'large.bin'), '');
   fs.truncateSync(path.join(folder, 'large.bin'), size);
-  const before = process.memoryUsage().arrayBuffers;
+  const before = buffersHeld();
   const connections = Array.from({ length: readers }, () => connect(address));
   t.after(() => connections.forEach((connection) => connection.socket.destroy()));
   connections.forEach((connection) => connection.ask('/large.bin'));
   await Promise.all(connections.map((connection) => connection.started()));
   // Measured once the server has sent what the connections take, not at the first byte: a server that reads on
   // whatever they take grows until it holds each file whole.
-  const held = await settled(() => process.memoryUsage().arrayBuffers - before, readers * size / 2);
+  const held = await settled(() => buffersHeld() - before, readers * size / 2);
   assert.ok(held < size, `${held} bytes`);
 });
 
