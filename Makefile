@@ -53,7 +53,8 @@ run-web: web
 web-bot: setup-web
 	$(call compile,web-bot)
 
-# Each file ends itself within its own bound; this one also ends a file whose main thread is stuck.
+# Each file ends itself within its own bound. This later one stops a file held by a loop, where its own timer cannot
+# fire; not a browser file, though, whose library handles SIGTERM itself.
 test-web: web web-bot setup-browser
 	node --test --test-timeout=400000 tests/web/*.test.mjs
 
