@@ -3,6 +3,7 @@
 #include "engine/base/Lists.h"
 #include "engine/base/Log.h"
 #include "engine/base/ParallelJob.h"
+#include "engine/base/Printable.h"
 #include "engine/base/Static.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/MipmapMaker.h"
@@ -157,7 +158,7 @@ struct Texture::Decoding {
 Texture::Texture(std::string name, int width, int height) : _name(std::move(name)), _width(width), _height(height)
 {
     if (!IsValidSize(width, height))
-        throw std::invalid_argument(fmt::format("The texture '{}' cannot be {} x {}", _name, width, height));
+        throw std::invalid_argument(fmt::format("The texture '{}' cannot be {} x {}", Printable(_name), width, height));
 }
 
 Texture::~Texture()
@@ -170,7 +171,7 @@ std::unique_ptr<Texture> Texture::FromPixels(std::string name, Pixels pixels, Te
 {
     std::unique_ptr<Texture> texture(new Texture(std::move(name), pixels.Width, pixels.Height));
     if (pixels.Data.size() != Area(pixels.Width, pixels.Height) * 4)
-        throw std::invalid_argument(fmt::format("The pixels of '{}' do not match its size", texture->_name));
+        throw std::invalid_argument(fmt::format("The pixels of '{}' do not match its size", Printable(texture->_name)));
     if (options.Readable)
         texture->_readable = pixels;
     texture->_allowsMipmaps = options.Mipmaps;
@@ -228,7 +229,7 @@ void Texture::UpdateAlpha(int x, int y, int width, int height, ByteView rows)
 {
     if (_origin != Origin::Alpha || x < 0 || y < 0 || width < 0 || height < 0 || width > _width - x ||
         height > _height - y || rows.size() != Area(width, height))
-        throw std::invalid_argument(fmt::format("The update does not fit the texture '{}'", _name));
+        throw std::invalid_argument(fmt::format("The update does not fit the texture '{}'", Printable(_name)));
     for (int row = 0; row < height; ++row)
         std::copy_n(rows.data() + Area(width, row), width, _data.data() + Area(_width, y + row) + x);
     _firstChangedRow = _changedRowsEnd > 0 ? std::min(_firstChangedRow, y) : y;

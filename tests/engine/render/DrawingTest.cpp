@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -490,6 +491,30 @@ TEST_F(Drawing, ADistanceFieldIsCutAtOneHalfAndFollowsItsUpdates)
     field->UpdateAlpha(2, 1, 1, 1, Bytes{160});
     ExpectScreen({"..G", "G.."});
     EXPECT_THROW(field->UpdateAlpha(2, 1, 2, 1, Bytes{1, 2}), std::invalid_argument);
+}
+
+// A texture's name may come from a content file, and the message of an error is read only as far as its first NUL.
+TEST_F(Drawing, ATextureThatCannotBeMadeOrUpdatedIsNamedWholeInTheError)
+{
+    const std::string name("odd\0name", 8);
+    const auto messageOf = [](const std::function<void()>& attempt) {
+        try {
+            attempt();
+        } catch (const std::invalid_argument& error) {
+            return std::string(error.what());
+        }
+        return std::string("nothing thrown");
+    };
+    EXPECT_EQ(messageOf([&] { Texture::FromPixels(name, {0, 1, {}}); }), "The texture 'odd\\x00name' cannot be 0 x 1");
+    EXPECT_EQ(messageOf([&] {
+                  Texture::FromPixels(name, {1, 1, Bytes(3)});
+              }),
+              "The pixels of 'odd\\x00name' do not match its size");
+    const auto field = Texture::CreateAlpha(name, 1, 1);
+    EXPECT_EQ(messageOf([&] {
+                  field->UpdateAlpha(0, 0, 2, 1, Bytes{1, 2});
+              }),
+              "The update does not fit the texture 'odd\\x00name'");
 }
 
 TEST_F(Drawing, ASpriteIsDecodedWhenItIsDrawnAndLetGoWhileNothingShowsIt)
