@@ -21,6 +21,8 @@ struct ParallelJob::Job {
 
 namespace {
 
+thread_local bool isOnItsThreads = false;
+
 // Leaves a core to the main thread, and a few more to the others of the machine.
 int ThreadCount()
 {
@@ -87,6 +89,7 @@ private:
     void Serve()
     {
         using Stage = ParallelJob::Job::Stage;
+        isOnItsThreads = true;
         std::unique_lock lock(_mutex);
         while (true) {
             _changed.wait(lock, [this] { return _ending || !_waiting.empty() || !_whenFree.empty(); });
@@ -168,4 +171,9 @@ bool ParallelJob::IsDone() const
 void ParallelJob::UseThreads()
 {
     Static<JobPool>().AllowThreads();
+}
+
+bool ParallelJob::IsOnItsThreads()
+{
+    return isOnItsThreads;
 }

@@ -22,6 +22,8 @@ public:
 
     // For the engine, where the platform has threads.
     static void UseThreads();
+    // On one of the threads that take up jobs, rather than on a thread that waits for them.
+    static bool IsOnItsThreads();
 
     struct Job;
 

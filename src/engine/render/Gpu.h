@@ -16,9 +16,9 @@ public:
     static void Finish();
     // Since the engine started.
     static std::int64_t DrawCallCount();
-    // Since the engine started, the picture work that the main thread did itself or waited for: decodes begun and
-    // waited for at once, levels waited for, and textures read back into main memory, each of which makes the CPU
-    // wait for the GPU. The screen's pictures are not counted.
+    // Since the engine started, the picture work that the main thread did itself or waited for, each of which holds
+    // up the frame: decodes begun and waited for at once, levels made or waited for, and textures read back into main
+    // memory, for which the CPU waits for the GPU. The screen's pictures are not counted.
     static std::int64_t PictureWorkCount();
 
     static constexpr bool TextureCoordinatesStartAtTop = false;

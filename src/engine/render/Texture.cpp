@@ -23,8 +23,14 @@ constexpr int LastMipLevel = 3;
 // decoded ahead, which bounds the peak of memory while a screen full of new pictures is first drawn.
 constexpr std::size_t MostBytesWaiting = 8 << 20;
 
+// Levels are made from a whole picture in main memory, in a lane that never holds up the decoding of a frame's
+// pictures. A picture that can be decoded again hands what it uploaded to its levels only while those under way hold
+// less than this; otherwise it lets it go, and is decoded again for them once it is next drawn small.
+constexpr std::size_t MostLevelBytes = 8 << 20;
+
 // Of all textures. They are made, uploaded and destroyed on the main thread.
 std::size_t bytesWaiting = 0;
+std::size_t levelBytes = 0;
 
 struct SoonExpected {
     std::vector<Ref<Texture>> Textures;
@@ -101,9 +107,12 @@ Bytes HalfOf(const Bytes& rgba, int width, int height)
     return half;
 }
 
-// The levels after the first, as far as LastMipLevel or a side of one texel.
+// The levels after the first, as far as LastMipLevel or a side of one texel. Made anywhere but on the decoding
+// threads, they hold up a frame.
 std::vector<Bytes> MipLevels(const Bytes& rgba, int width, int height)
 {
+    if (!ParallelJob::IsOnItsThreads())
+        ++Static<PictureWork>().Count;
     std::vector<Bytes> levels;
     for (int level = 1; level <= LastMipLevel && (width > 1 || height > 1); ++level) {
         levels.push_back(HalfOf(levels.empty() ? rgba : levels.back(), width, height));
@@ -125,12 +134,11 @@ Bytes ToRgba(TextureFormat format, ByteView data, std::size_t area)
 
 } // namespace
 
-// What a decoding thread works on, and nothing else: a file to decode, or a picture given premultiplied that only
-// needs its levels.
+// What a decoding thread works on, and nothing else: a file to decode, or the levels of a picture on the GPU, from
+// its file or from what was uploaded. A decode never makes levels, since a frame may be waiting for it.
 struct Texture::Decoding {
     Bytes Encoded;
-    bool WithMipmaps = false;
-    // Only the levels are wanted, for a picture on the GPU already, so the picture is let go once they are made.
+    // Only the levels are wanted, so the picture is let go once they are made.
     bool IsForLevels = false;
     std::optional<Pixels> Picture;
     bool Opaque = false;
@@ -147,10 +155,10 @@ struct Texture::Decoding {
             Opaque = Premultiply(pixels->Data);
             Picture = std::move(pixels);
         }
-        if (WithMipmaps)
+        if (IsForLevels) {
             Levels = MipLevels(Picture->Data, width, height);
-        if (IsForLevels)
             Picture.reset();
+        }
         HasSucceeded = true;
     }
 };
@@ -361,7 +369,6 @@ void Texture::ForgetUndrawn()
 void Texture::ForgetDecoded()
 {
     _data = Bytes();
-    _levels.clear();
     _decoding = nullptr;
     _decodeJob = {};
     StopWaiting();
@@ -379,15 +386,13 @@ bool Texture::Prepare()
     if (_data.empty())
         return false;
     Allocate(_data.data());
-    UploadLevels(std::exchange(_levels, {}));
     StopWaiting();
-    // What cannot be decoded again gets its levels from what was uploaded, in case it is drawn small later.
-    const bool wantsLevels =
-        !_hasMipmaps && !_gpuMakesLevels && (_wantsMipmaps || (_allowsMipmaps && !CanDecodeAgain()));
     if (_origin == Origin::Alpha)
         return true;
+    // What cannot be decoded again gets its levels from what was uploaded, in case it is drawn small later. A picture
+    // drawn small that can be decoded again hands it over only while the levels under way hold little.
     Bytes uploaded = std::exchange(_data, {});
-    if (wantsLevels)
+    if (!_gpuMakesLevels && _allowsMipmaps && (!CanDecodeAgain() || (_wantsMipmaps && levelBytes < MostLevelBytes)))
         StartLevelsFrom(std::move(uploaded));
     return true;
 }
@@ -397,13 +402,7 @@ void Texture::StartDecoding()
 {
     if (_decodeJob.IsStarted() || IsOnGpu() || !_data.empty())
         return;
-    BeginDecoding(_wantsMipmaps && MipmapMaker::Current() == MipmapMaker::Kind::Cpu);
-}
-
-void Texture::BeginDecoding(bool withMipmaps)
-{
     if (std::shared_ptr<Decoding> work = ReadEncoded()) {
-        work->WithMipmaps = withMipmaps;
         _decoding = work;
         _bytesWaiting = Area(_width, _height) * 4;
         bytesWaiting += _bytesWaiting;
@@ -436,10 +435,10 @@ void Texture::StartLevelsFrom(Bytes premultiplied)
 // The frame is drawn without them, so the pictures that a frame waits for come first.
 void Texture::StartLevels(std::shared_ptr<Decoding> work)
 {
-    work->WithMipmaps = work->IsForLevels = true;
+    work->IsForLevels = true;
     _levelling = work;
     _levelBytes = Area(_width, _height) * 4;
-    bytesWaiting += _levelBytes;
+    levelBytes += _levelBytes;
     _levelsJob = ParallelJob::StartWhenFree([work, width = _width, height = _height] { work->Run(width, height); });
     Static<LevelsUnderWay>().Textures.emplace_back(*this);
 }
@@ -448,7 +447,7 @@ void Texture::StopLevels()
 {
     _levelling = nullptr;
     _levelsJob = {};
-    bytesWaiting -= std::exchange(_levelBytes, 0);
+    levelBytes -= std::exchange(_levelBytes, 0);
 }
 
 // A picture that the frame needs and that was not expected before it is decoded here and now.
@@ -465,7 +464,6 @@ void Texture::FinishDecoding()
     if (work->Picture) {
         _opaque = work->Opaque;
         _data = std::move(work->Picture->Data);
-        _levels = std::move(work->Levels);
         return;
     }
     StopWaiting();
@@ -523,8 +521,8 @@ void Texture::UploadChangedRows()
 
 // A picture on the GPU without its levels has them made on the decoding threads, and takes them once they are done:
 // from the uploaded pixels where it cannot be decoded again, or else from its file, decoded anew, since reading it
-// back would stall the frame. Until then it is drawn from its full size. False when too many decoded pictures wait,
-// unless the levels are needed now.
+// back would stall the frame. Until then it is drawn from its full size. False when the levels under way hold too much
+// already, unless these are needed now.
 bool Texture::PursueLevels(bool isNeededNow)
 {
     if (_hasMipmaps || _gpuMakesLevels || _levelsFailed)
@@ -534,7 +532,7 @@ bool Texture::PursueLevels(bool isNeededNow)
             _levelsFailed = true;
             return true;
         }
-        if (bytesWaiting >= MostBytesWaiting && !isNeededNow)
+        if (levelBytes >= MostLevelBytes && !isNeededNow)
             return false;
         // A file still on its way starts nothing, and is tried again when it is next drawn small.
         if (std::shared_ptr<Decoding> work = ReadEncoded())
@@ -545,18 +543,17 @@ bool Texture::PursueLevels(bool isNeededNow)
     return true;
 }
 
-// A repeatable run waits for them, as if the threads were always in time.
+// A repeatable run waits for them, as if the threads were always in time. A wait holds up the frame.
 void Texture::TakeLevels()
 {
-    if (!_levelsJob.IsDone()) {
-        if (!IsRepeatable())
-            return;
-        CountMainThreadWork();
-    }
+    if (!_levelsJob.IsDone() && !IsRepeatable())
+        return;
     // Let go first, so that a job that failed is not met again.
     const std::shared_ptr<Decoding> work = _levelling;
     ParallelJob job = std::exchange(_levelsJob, {});
     StopLevels();
+    if (!job.IsDone())
+        CountMainThreadWork();
     job.Wait();
     if (work->HasSucceeded) {
         UploadLevels(std::move(work->Levels));

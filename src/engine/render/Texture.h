@@ -72,11 +72,11 @@ public:
     void Unshelve();
 
     // For the renderer. Before a frame is drawn, each of its pictures is expected, in drawing order: one that is not
-    // on the GPU begins to be decoded, on another thread where there is one, and one that will be drawn small gets its
-    // mip levels with it, unless the GPU makes them. One on the GPU that lacks them has them made on those threads,
-    // and is drawn from its full size until they are done. False when too many decoded pictures wait for the GPU
-    // already; it is to be expected again once one has been drawn. Prepare brings the picture to the GPU, and is false
-    // when there is none to draw.
+    // on the GPU begins to be decoded, on another thread where there is one. Unless the GPU makes them, one that will
+    // be drawn small gets its mip levels made on those threads once it is uploaded, after every decode, and one on the
+    // GPU that lacks them has them made there too; either is drawn from its full size until they are done. False when
+    // too many decoded pictures wait for the GPU already; it is to be expected again once one has been drawn. Prepare
+    // brings the picture to the GPU, and is false when there is none to draw.
     bool Expect(bool drawnSmall);
     // For what is drawn once and kept, such as a baked outline: true once the picture can be drawn small as smoothly
     // as it ever will be. Until then it is on its way, and the main thread never waits for it.
@@ -85,8 +85,8 @@ public:
     // threads were always in time. The game never does.
     static void SetRepeatable(bool repeatable);
     static bool IsRepeatable();
-    // Picture work that the main thread did itself or waited for: a decode begun and waited for at once, or levels
-    // waited for. Playing never counts any.
+    // Picture work that the main thread did itself or waited for: a decode begun and waited for at once, levels made,
+    // or a wait for levels. Playing never counts any.
     static std::int64_t MainThreadWorkCount();
     // A picture likely to be drawn soon, such as that of a graphic just enabled, begins to be decoded as an expected
     // one does, if memory allows. Unless a frame draws it, what was decoded is let go after the next frame drawn in
@@ -116,7 +116,6 @@ private:
     bool CanDecodeAgain() const { return _origin == Origin::File || !_encoded.empty(); }
     static void CountMainThreadWork();
     void StartDecoding();
-    void BeginDecoding(bool withMipmaps);
     std::shared_ptr<Decoding> ReadEncoded() const;
     void StartLevelsFrom(Bytes premultiplied);
     void StartLevels(std::shared_ptr<Decoding> work);
@@ -143,8 +142,6 @@ private:
     std::shared_ptr<Decoding> _levelling;
     ParallelJob _levelsJob;
     std::size_t _levelBytes = 0;
-    // The levels after the first, waiting to be uploaded with it.
-    std::vector<Bytes> _levels;
     std::size_t _bytesWaiting = 0;
     bool _wantsMipmaps = false;
     // Something waited for it to be decoded since the last frame drawn.

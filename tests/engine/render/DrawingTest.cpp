@@ -1,5 +1,6 @@
 // What real GL draws, read back pixel by pixel. Pictures are written as rows of letters, top row first.
 #include "engine/base/Lists.h"
+#include "engine/base/ParallelJob.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/DrawingLayer.h"
 #include "engine/canvas/Image.h"
@@ -12,9 +13,12 @@
 #include "support/ArrivingFiles.h"
 #include "support/EngineTest.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -66,6 +70,34 @@ Pixels PixelsOf(const Rows& letters, int cellPixels = CellPixels)
         }
     return pixels;
 }
+
+// Keeps every decoding thread busy until it is let go, or for ten seconds at most, so that nothing is made but what
+// the main thread waits for.
+class HeldThreads {
+public:
+    HeldThreads()
+    {
+        // There are at most four; a holder that no thread takes up keeps the others waiting too.
+        for (int i = 0; i < 4; ++i)
+            _holders.push_back(ParallelJob::Start([this, until = std::chrono::steady_clock::now() + 10s] {
+                while (_isHeld && std::chrono::steady_clock::now() < until)
+                    std::this_thread::yield();
+            }));
+    }
+    ~HeldThreads() { LetGo(); }
+
+    void LetGo()
+    {
+        _isHeld = false;
+        for (ParallelJob& holder : _holders)
+            holder.Wait();
+        _holders.clear();
+    }
+
+private:
+    std::atomic<bool> _isHeld = true;
+    std::vector<ParallelJob> _holders;
+};
 
 class Capturer final : public Component {
 public:
@@ -263,7 +295,8 @@ TEST_F(Drawing, AnEnlargedEdgeHasNoDarkFringeAndAShrunkenPatternDoesNotFlicker)
 // Whoever makes the smaller levels, nothing is read back from the GPU, which would stall the frame. Where the CPU
 // makes them, a file drawn large first is decoded again for them, and a picture made in memory has them made from what
 // was uploaded, both on the decoding threads. A repeatable run shows them in the first frame that draws the picture
-// small. The game never waits for them: it draws the picture from its full size until they are done.
+// small. The game never waits for them, nor makes them itself, not even for a picture drawn small in the frame that
+// first decodes it: it draws the picture from its full size until they are done.
 TEST_F(Drawing, APictureDrawnSmallIsShrunkenSmoothlyAndTheGameNeverWaitsForItsLevels)
 {
     std::string stripes;
@@ -283,12 +316,19 @@ TEST_F(Drawing, APictureDrawnSmallIsShrunkenSmoothlyAndTheGameNeverWaitsForItsLe
             if (asTheGame)
                 PlayAsTheGame();
             MipmapMaker::Force(maker);
+            const std::int64_t work = Gpu::PictureWorkCount();
+            std::optional<HeldThreads> held;
+            if (asTheGame)
+                held.emplace();
             Node& decoded = Show(Root(), {0, 0, 7, 7}, Sprite::Load(name + "-large.png")).GetNode();
             Node& made = Place(Root(), {7, 0, 7, 7});
             made.Add<RawImage>().SetTexture(TextureOf(pattern, 1));
             Node& smallAtOnce = Show(Root(), {2, 0, 1, 1}, Sprite::Load(name + "-small.png")).GetNode();
-            Screenshot();
-            const std::int64_t work = Gpu::PictureWorkCount();
+            const Rows first = LettersOf(Screenshot(), 3, 1, CellPixels);
+            if (asTheGame && maker == MipmapMaker::Kind::Cpu) {
+                EXPECT_NE(first[0][2], 'w') << name << ": the frame waited for the levels of a picture it decoded";
+            }
+            held.reset();
 
             decoded.SetOffsets({0, 0}, Vec2(Cell));
             made.SetOffsets({Cell, 0}, {2 * Cell, Cell});
