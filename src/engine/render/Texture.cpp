@@ -317,15 +317,21 @@ bool Texture::IsReadyToDrawSmall()
     return !_allowsMipmaps || _gpuMakesLevels || (PursueLevels(IsRepeatable()) && (_hasMipmaps || _levelsFailed));
 }
 
+// Each leaves the list before it is taken, so that one whose job threw leaves the others in it for the next frame.
 void Texture::TakeMadeLevels()
 {
     std::vector<Ref<Texture>>& underWay = Static<LevelsUnderWay>().Textures;
-    for (const Ref<Texture>& texture : std::exchange(underWay, {}))
-        if (texture && texture->IsOnGpu() && texture->_levelsJob.IsStarted()) {
-            texture->TakeLevels();
-            if (texture->_levelsJob.IsStarted())
-                underWay.push_back(texture);
+    for (std::size_t i = 0; i < underWay.size();) {
+        const Ref<Texture> texture = underWay[i];
+        const bool isUnderWay = texture && texture->IsOnGpu() && texture->_levelsJob.IsStarted();
+        if (isUnderWay && !texture->_levelsJob.IsDone() && !IsRepeatable()) {
+            ++i;
+            continue;
         }
+        underWay.erase(underWay.begin() + static_cast<std::ptrdiff_t>(i));
+        if (isUnderWay)
+            texture->TakeLevels();
+    }
 }
 
 void Texture::SetRepeatable(bool repeatable)

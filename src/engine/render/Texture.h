@@ -57,6 +57,8 @@ public:
     const Pixels* ReadablePixels() const { return _readable ? &*_readable : nullptr; }
     // Known to have no transparent pixel.
     bool IsOpaque() const { return _opaque; }
+    // Its smaller levels are on the GPU.
+    bool HasSmallerLevels() const { return IsOnGpu() && _hasMipmaps; }
     bool IsOnGpu() const;
     // While the picture is decoded, or being decoded, and waits in main memory to be uploaded.
     bool HoldsDecodedPixels() const { return !IsOnGpu() && (_decodeJob.IsStarted() || !_data.empty()); }

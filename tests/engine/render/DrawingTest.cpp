@@ -1,4 +1,5 @@
 // What real GL draws, read back pixel by pixel. Pictures are written as rows of letters, top row first.
+#include "engine/FailingAllocations.h"
 #include "engine/base/Lists.h"
 #include "engine/base/ParallelJob.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -418,6 +419,35 @@ TEST_F(Drawing, APictureWhoseLevelsFailedIsShrunkenSmoothlyOnceItIsUploadedAgain
     WriteContent("stripes.png", sound);
     sprite->GetTexture()->ReleaseFromGpu();
     ExpectScreen({"w"});
+}
+
+// Levels that run out of memory while they are made leave their picture drawn from its full size, and the levels of
+// the other pictures are still taken up after the next frame.
+TEST_F(Drawing, LevelsThatRunOutOfMemoryLeaveTheOthersToBeTakenUp)
+{
+    if (!FailingAllocations::IsAvailable())
+        GTEST_SKIP() << "the sanitized build keeps its own allocator";
+    PlayAsTheGame();
+    MipmapMaker::Force(MipmapMaker::Kind::Cpu);
+    // Made in memory, so each has its levels made from what was uploaded. Only the first level of the larger one,
+    // of 256 x 256, is too much for what is left.
+    Texture& large = TextureOf(Rows(16, std::string(16, 'W')));
+    Texture& small = TextureOf(Rows(4, std::string(4, 'G')));
+    Place(Root(), {0, 0, 4, 4}).Add<RawImage>().SetTexture(large);
+    Place(Root(), {4, 0, 1, 1}).Add<RawImage>().SetTexture(small);
+    HeldThreads held;
+    Screenshot();
+
+    {
+        const FailingAllocations failing(128 << 10);
+        held.LetGo();
+        // A repeatable run waits for each in turn, so the larger one, uploaded first, always throws first.
+        Texture::SetRepeatable(true);
+        EXPECT_THROW(Texture::TakeMadeLevels(), std::bad_alloc);
+    }
+    Texture::TakeMadeLevels();
+    EXPECT_FALSE(large.HasSmallerLevels());
+    EXPECT_TRUE(small.HasSmallerLevels());
 }
 
 TEST_F(Drawing, ClipsNestAndEndWithTheirSubtree)
