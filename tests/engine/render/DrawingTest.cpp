@@ -368,12 +368,12 @@ TEST_F(Drawing, LevelsOfPicturesThatAreNotDrawnSmallHoldNothingBack)
 // that is then hidden; once nothing waits for it any more, it is let go after a frame, as a picture decoded ahead is.
 TEST_F(Drawing, APictureWaitedForStaysDecodedOnlyWhileSomethingWaitsForIt)
 {
-    // Large enough that no thread has decoded it by the time that it is first asked for.
-    constexpr int Side = 1024;
-    ListSprites({"hidden.png", "asked.png"}, Side);
+    ListSprites({"hidden.png", "asked.png"});
     for (const char* file : {"hidden.png", "asked.png"})
-        WriteContent(file, AsText(PixelsOf(Rows(Side, std::string(Side, 'R')), 1).EncodePng()));
+        WriteContent(file, AsText(PixelsOf({"R"}).EncodePng()));
     PlayAsTheGame();
+    // So that neither is decoded by the time that it is first asked for, however busy the machine is.
+    const HeldThreads held;
     const Ref<Texture> hidden = Texture::Load("hidden.png");
     Node& node = Place(Root(), {0, 0, 1, 1});
     node.SetActive(false);
