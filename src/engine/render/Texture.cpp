@@ -23,14 +23,18 @@ constexpr int LastMipLevel = 3;
 // decoded ahead, which bounds the peak of memory while a screen full of new pictures is first drawn.
 constexpr std::size_t MostBytesWaiting = 8 << 20;
 
-// Levels are made from a whole picture in main memory, in a lane that never holds up the decoding of a frame's
-// pictures. A picture that can be decoded again hands what it uploaded to its levels only while those under way hold
-// less than this; otherwise it lets it go, and is decoded again for them once it is next drawn small.
-constexpr std::size_t MostLevelBytes = 8 << 20;
-
 // Of all textures. They are made, uploaded and destroyed on the main thread.
 std::size_t bytesWaiting = 0;
+// Held by the levels under way, each of which is made from a whole picture in main memory.
 std::size_t levelBytes = 0;
+
+// Levels never keep a picture from being decoded ahead, but they make way for what is decoded: a picture that can be
+// decoded again hands what it uploaded to its levels only while this leaves room, and otherwise lets it go, to be
+// decoded again for them once it is next drawn small. So what the levels hold, queued or not, stays bounded.
+bool LevelsHaveRoom()
+{
+    return bytesWaiting + levelBytes < MostBytesWaiting;
+}
 
 struct SoonExpected {
     std::vector<Ref<Texture>> Textures;
@@ -396,9 +400,9 @@ bool Texture::Prepare()
     if (_origin == Origin::Alpha)
         return true;
     // What cannot be decoded again gets its levels from what was uploaded, in case it is drawn small later. A picture
-    // drawn small that can be decoded again hands it over only while the levels under way hold little.
+    // drawn small that can be decoded again hands it over only while there is room.
     Bytes uploaded = std::exchange(_data, {});
-    if (!_gpuMakesLevels && _allowsMipmaps && (!CanDecodeAgain() || (_wantsMipmaps && levelBytes < MostLevelBytes)))
+    if (!_gpuMakesLevels && _allowsMipmaps && (!CanDecodeAgain() || (_wantsMipmaps && LevelsHaveRoom())))
         StartLevelsFrom(std::move(uploaded));
     return true;
 }
@@ -527,8 +531,8 @@ void Texture::UploadChangedRows()
 
 // A picture on the GPU without its levels has them made on the decoding threads, and takes them once they are done:
 // from the uploaded pixels where it cannot be decoded again, or else from its file, decoded anew, since reading it
-// back would stall the frame. Until then it is drawn from its full size. False when the levels under way hold too much
-// already, unless these are needed now.
+// back would stall the frame. Until then it is drawn from its full size. False when there is no room for them yet,
+// unless they are needed now.
 bool Texture::PursueLevels(bool isNeededNow)
 {
     if (_hasMipmaps || _gpuMakesLevels || _levelsFailed)
@@ -538,7 +542,7 @@ bool Texture::PursueLevels(bool isNeededNow)
             _levelsFailed = true;
             return true;
         }
-        if (levelBytes >= MostLevelBytes && !isNeededNow)
+        if (!LevelsHaveRoom() && !isNeededNow)
             return false;
         // A file still on its way starts nothing, and is tried again when it is next drawn small.
         if (std::shared_ptr<Decoding> work = ReadEncoded())
