@@ -395,14 +395,17 @@ bool Texture::Prepare()
         FinishDecoding();
     if (_data.empty())
         return false;
-    Allocate(_data.data());
     StopWaiting();
-    if (_origin == Origin::Alpha)
-        return true;
     // What cannot be decoded again gets its levels from what was uploaded, in case it is drawn small later. A picture
     // drawn small that can be decoded again hands it over only while there is room.
+    const bool levelsFollow = _origin != Origin::Alpha && _allowsMipmaps &&
+                              MipmapMaker::Current() == MipmapMaker::Kind::Cpu &&
+                              (!CanDecodeAgain() || (_wantsMipmaps && LevelsHaveRoom()));
+    Allocate(_data.data(), levelsFollow);
+    if (_origin == Origin::Alpha)
+        return true;
     Bytes uploaded = std::exchange(_data, {});
-    if (!_gpuMakesLevels && _allowsMipmaps && (!CanDecodeAgain() || (_wantsMipmaps && LevelsHaveRoom())))
+    if (levelsFollow)
         StartLevelsFrom(std::move(uploaded));
     return true;
 }
@@ -489,7 +492,7 @@ void Texture::StopWaiting()
     bytesWaiting -= std::exchange(_bytesWaiting, 0);
 }
 
-void Texture::Allocate(const std::uint8_t* data)
+void Texture::Allocate(const std::uint8_t* data, bool levelsFollow)
 {
     GraphicsDevice::Get();
     _context = GraphicsDevice::Context();
@@ -497,6 +500,7 @@ void Texture::Allocate(const std::uint8_t* data)
     _hasMipmaps = _samplesMipmaps = _levelsFailed = false;
     _gpuMakesLevels = _allowsMipmaps && MipmapMaker::Current() == MipmapMaker::Kind::Gpu;
     _changedRowsEnd = 0;
+    _levelsKeptFree = 0;
     glGenTextures(1, &_handle);
     glBindTexture(GL_TEXTURE_2D, _handle);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -507,6 +511,16 @@ void Texture::Allocate(const std::uint8_t* data)
     const bool alpha = _origin == Origin::Alpha;
     glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, _width, _height, 0, alpha ? GL_RED : GL_RGBA,
                  GL_UNSIGNED_BYTE, data);
+    // Levels that follow go into room kept for them, rather than having the driver make the picture anew beside the
+    // one that it has drawn. They are not sampled until they are there.
+    if (!levelsFollow)
+        return;
+    for (int width = _width, height = _height; _levelsKeptFree < LastMipLevel && (width > 1 || height > 1);) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        glTexImage2D(GL_TEXTURE_2D, ++_levelsKeptFree, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, _levelsKeptFree);
 }
 
 void Texture::UploadLevels(std::vector<Bytes> levels)
@@ -514,9 +528,17 @@ void Texture::UploadLevels(std::vector<Bytes> levels)
     if (levels.empty())
         return;
     glBindTexture(GL_TEXTURE_2D, _handle);
-    for (int level = 1; level <= CountOf(levels); ++level)
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, std::max(_width >> level, 1), std::max(_height >> level, 1), 0,
-                     GL_RGBA, GL_UNSIGNED_BYTE, levels[level - 1].data());
+    const bool haveRoom = _levelsKeptFree == CountOf(levels);
+    for (int level = 1; level <= CountOf(levels); ++level) {
+        const int width = std::max(_width >> level, 1);
+        const int height = std::max(_height >> level, 1);
+        if (haveRoom)
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            levels[level - 1].data());
+        else
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         levels[level - 1].data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, CountOf(levels));
     _hasMipmaps = true;
 }

@@ -105,7 +105,7 @@ public:
 protected:
     Texture(std::string name, int width, int height);
 
-    void Allocate(const std::uint8_t* data);
+    void Allocate(const std::uint8_t* data, bool levelsFollow = false);
 
     unsigned _handle = 0;
     bool _opaque = false;
@@ -144,6 +144,8 @@ private:
     std::shared_ptr<Decoding> _levelling;
     ParallelJob _levelsJob;
     std::size_t _levelBytes = 0;
+    // Levels for which the GPU already has room.
+    int _levelsKeptFree = 0;
     std::size_t _bytesWaiting = 0;
     bool _wantsMipmaps = false;
     // Something waited for it to be decoded since the last frame drawn.
