@@ -4,7 +4,9 @@
 #include "engine/canvas/AspectFitter.h"
 #include "engine/canvas/SafeAreaFitter.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/FieldList.h"
+#include "engine/storage/Resources.h"
 #include "game/SceneItemCell.h"
 #include "game/SceneLayout.h"
 #include "game/SceneMirrorImage.h"
@@ -65,10 +67,14 @@ Ref<Sprite> PuzzleScene::ButtonSprite() const
     return SecretContent::GetSprite(EnumUnlockKind::Scene, Key(), _backgroundArt);
 }
 
+// In a browser, the picture may still be on its way: the load waits for it, and for nothing that it does not need.
 Routine PuzzleScene::PreloadBackground() const
 {
+    if (const Ref<Sprite> plain = _background->GetSprite(); plain && plain->GetTexture())
+        Resources::Need(plain->GetTexture()->Name());
     if (_background->GetSprite() || !_isBackgroundStored)
         co_return;
+    Resources::Need(SecretContent::ResourcePath(EnumUnlockKind::Scene, Key()));
     const std::vector requests(1, BackgroundArtRequest());
     co_await SecretContent::Preload(requests);
     if (!ButtonSprite())

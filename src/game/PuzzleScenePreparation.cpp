@@ -5,6 +5,7 @@
 #include "engine/canvas/AspectFitter.h"
 #include "engine/canvas/SafeAreaFitter.h"
 #include "engine/scene/FieldValue.h"
+#include "engine/storage/Resources.h"
 #include "game/BankItem.h"
 #include "game/ItemChoice.h"
 #include "game/OutlineBaker.h"
@@ -42,9 +43,12 @@ Routine PuzzleScene::Prepare(Ref<Template> bankItemTemplate, Ref<Template> itemV
     std::vector<FilledCell> filled = ChooseItems();
     HideUnlistedCells();
     std::vector<SecretContent::ArtRequest> pictures;
-    for (const FilledCell& cell : filled)
+    for (const FilledCell& cell : filled) {
+        // The pictures of the pieces are what the load waits for in a browser, before any other picture it shows.
+        Resources::Need(cell.Item->PictureFile());
         if (cell.Item->IsStoredArt())
             pictures.push_back(cell.Item->ArtRequest());
+    }
     if (!pictures.empty())
         co_await SecretContent::Preload(pictures);
     DropCellsWithoutPicture(filled);

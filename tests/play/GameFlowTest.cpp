@@ -5,6 +5,9 @@
 #include "support/ArrivingFiles.h"
 #include "support/Play.h"
 
+#include <algorithm>
+#include <set>
+
 namespace {
 
 class GameFlow : public Play {
@@ -143,6 +146,22 @@ TEST_F(GameFlow, APictureThatComesAfterItsCellIsOutlinedOnceItIsThere)
     late->OnTheirWay.clear();
     Player.AwaitScene();
     EXPECT_EQ(VisibleOutlinePixels(*CellOfItem("cow")), onTime);
+}
+
+// What else the loading screen and the scene show comes as it may, without holding the load up.
+TEST_F(GameFlow, ALoadWaitsOnlyForItsBackgroundAndThePicturesOfThePiecesItPlaces)
+{
+    const auto late = std::make_shared<ArrivingFiles>();
+    Resources::SetLateFiles(late);
+    ProgressService::SetFreshItemKey("cow");
+    OpenScene("farm");
+    std::set<std::string> needed = {"Secrets/scene_farm"};
+    for (const SceneItemCell* cell : Sight::AllActive<SceneItemCell>())
+        needed.insert(cell->BankItem()->Item()->PictureFile());
+    EXPECT_EQ(std::set<std::string>(late->Needed.begin(), late->Needed.end()), needed);
+    EXPECT_TRUE(needed.count("Textures/items/cow.png"));
+    EXPECT_TRUE(
+        std::any_of(needed.begin(), needed.end(), [](auto& path) { return path.starts_with("Secrets/item_"); }));
 }
 
 TEST_F(GameFlow, ASceneWithoutAnyPictureIsRefused)

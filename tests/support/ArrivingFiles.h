@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 // Files of the content that arrive when the test says so, as a web page's do.
 class ArrivingFiles final : public LateFiles {
@@ -14,6 +15,13 @@ public:
 
     bool Has(std::string_view path) override { return OnTheirWay.count(path) > 0; }
     bool Awaits(std::string_view path) override { return Has(path) && NoLongerAwaited.count(path) == 0; }
+    // What the game said that its waits need, in order.
+    std::vector<std::string> Needed;
+    bool Need(std::string_view path) override
+    {
+        Needed.emplace_back(path);
+        return Awaits(path);
+    }
     bool Comes(std::string_view path) override { return Has(path); }
     float ArrivedShare() override { return OnTheirWay.empty() ? 1 : 0; }
     // Between the game's BeginWait and its EndWait.

@@ -31,6 +31,7 @@ async function serveHeld(t) {
   return {
     folder: new URL(`http://127.0.0.1:${server.address().port}/`),
     responseTo: (path, nth = 0) => within(responseTo(path, nth), `request ${nth} for ${path}`),
+    askedFor: (path) => asked.get(path) ?? 0,
   };
 }
 
@@ -50,19 +51,26 @@ async function until(what, condition) {
     if (Date.now() > deadline) assert.fail(`waited in vain for ${what}`);
 }
 
-// The files as they arrive, and the page's warnings.
+// The files as they arrive, and the page's warnings. `lateFiles` makes the files of a test, which stops them when it ends,
+// so that nothing of them reaches the next.
 function watch(t) {
   const arrived = new Map();
   const warnings = [];
   t.mock.method(console, 'warn', (text) => warnings.push(text));
-  return { arrived, warnings, write: (path, bytes) => arrived.set(path, bytes) };
+  const write = (path, bytes) => arrived.set(path, bytes);
+  const lateFiles = (sizes, folder, times) => {
+    const files = new LateFiles(sizes, folder, write, times);
+    t.after(() => files.stop());
+    return files;
+  };
+  return { arrived, warnings, lateFiles };
 }
 
 test('a file asked for while the game already waits gets the whole wait of its own', async (t) => {
   const { folder, responseTo } = await serveHeld(t);
-  const { arrived, warnings, write } = watch(t);
+  const { arrived, warnings, lateFiles } = watch(t);
   const waitMs = 1000;
-  const files = new LateFiles({ 'early.png': 3, 'late.png': 4 }, folder, write, { waitMs, patienceMs: 60_000 });
+  const files = lateFiles({ 'early.png': 3, 'late.png': 4 }, folder, { waitMs, patienceMs: 60_000 });
 
   // The early file never comes. The late one is asked for halfway through its wait, and its answer begins only once
   // the early one has been given up.
@@ -103,9 +111,9 @@ async function endSlowly(answers, responseTo) {
 
 test('what is coming in or waiting its turn when the wait for it ends is awaited no longer, but still comes', async (t) => {
   const { folder, responseTo } = await serveHeld(t);
-  const { arrived, warnings, write } = watch(t);
+  const { arrived, warnings, lateFiles } = watch(t);
   const sizes = { ...Object.fromEntries(slow.map((path) => [path, 8])), 'queued.png': 2, 'next.png': 2 };
-  const files = new LateFiles(sizes, folder, write, { waitMs: 300, patienceMs: 60_000 });
+  const files = lateFiles(sizes, folder, { waitMs: 300, patienceMs: 60_000 });
 
   // The queued one waits for its turn behind the slow ones, and gets it as the wait for them ends.
   const answers = await beginSlowly(files, responseTo);
@@ -130,9 +138,9 @@ test('what is coming in or waiting its turn when the wait for it ends is awaited
 
 test('a file that the game waits for takes the connection of one that nobody waits for any more', async (t) => {
   const { folder, responseTo } = await serveHeld(t);
-  const { arrived, warnings, write } = watch(t);
+  const { arrived, warnings, lateFiles } = watch(t);
   const sizes = { ...Object.fromEntries(slow.map((path) => [path, 8])), 'wanted.png': 2 };
-  const files = new LateFiles(sizes, folder, write, { waitMs: 300, patienceMs: 60_000 });
+  const files = lateFiles(sizes, folder, { waitMs: 300, patienceMs: 60_000 });
   const answers = await beginSlowly(files, responseTo);
   // One of those with the least come makes way, and the others go on.
   answers[2].write('!');
@@ -155,10 +163,10 @@ test('a file that the game waits for takes the connection of one that nobody wai
 
 test('a wait of the game\'s own ends as a whole, and what it waited for before is not waited for in it', async (t) => {
   const { folder, responseTo } = await serveHeld(t);
-  const { arrived, warnings, write } = watch(t);
+  const { arrived, warnings, lateFiles } = watch(t);
   const waitMs = 600;
   const sizes = { 'before.png': 2, 'first.png': 2, 'second.png': 2, 'after.png': 2, 'next.png': 2 };
-  const files = new LateFiles(sizes, folder, write, { waitMs, patienceMs: 60_000 });
+  const files = lateFiles(sizes, folder, { waitMs, patienceMs: 60_000 });
   files.awaits('before.png');
   const before = (await responseTo('before.png')).writeHead(200, { 'content-length': 2 });
   before.write('b');
@@ -166,16 +174,16 @@ test('a wait of the game\'s own ends as a whole, and what it waited for before i
 
   files.beginWait();
   assert.equal(files.arrivedShare(), 1);
-  // The first never comes. The second, asked late, would have a while of its own left when the first is given up.
-  assert.ok(files.awaits('first.png'));
+  // The first never comes. The second, needed late, would have a while of its own left when the first is given up.
+  assert.ok(files.need('first.png'));
   await sleep(waitMs * 0.7);
-  assert.ok(files.awaits('second.png'));
+  assert.ok(files.need('second.png'));
   await until('the first to be given up', () => warnings.length > 0);
   assert.match(warnings[0], /^first\.png could not be downloaded/);
-  assert.ok(!files.awaits('second.png') && files.comes('second.png'));
+  assert.ok(!files.need('second.png') && !files.awaits('second.png') && files.comes('second.png'));
   assert.equal(files.arrivedShare(), 1);
-  // Nor is what is asked for after the end awaited, though it is fetched.
-  assert.ok(!files.awaits('after.png') && files.comes('after.png'));
+  // Nor is what is needed after the end awaited, though it is fetched.
+  assert.ok(!files.need('after.png') && !files.awaits('after.png') && files.comes('after.png'));
 
   before.end('e');
   (await responseTo('second.png')).end('ok');
@@ -191,10 +199,10 @@ test('a wait of the game\'s own ends as a whole, and what it waited for before i
 
 test('what the pages before asked for is not given up when a wait of the game\'s own begins', async (t) => {
   const { folder, responseTo } = await serveHeld(t);
-  const { arrived, warnings, write } = watch(t);
+  const { arrived, warnings, lateFiles } = watch(t);
   const waitMs = 600;
   const sizes = { 'refused.png': 2, 'silent.png': 2 };
-  const files = new LateFiles(sizes, folder, write, { waitMs, patienceMs: 60_000, retryPausesMs: [waitMs] });
+  const files = lateFiles(sizes, folder, { waitMs, patienceMs: 60_000, retryPausesMs: [waitMs] });
   // One was refused once and waits to be asked for again; the other has said nothing for half the wait.
   files.awaits('refused.png');
   files.awaits('silent.png');
@@ -211,3 +219,75 @@ test('what the pages before asked for is not given up when a wait of the game\'s
   assert.deepEqual(warnings, []);
   files.endWait();
 });
+
+test('in a wait of the game\'s own only what it needs holds it up, and what else is asked for comes after that', async (t) => {
+  const { folder, responseTo, askedFor } = await serveHeld(t);
+  const { arrived, warnings, lateFiles } = watch(t);
+  const waitMs = 600;
+  const files = lateFiles({ 'piece.png': 2, 'shown.png': 2 }, folder, { waitMs, patienceMs: 60_000 });
+  files.beginWait();
+  // The puzzle needs its piece, and the loading screen asks for a picture of its own.
+  assert.ok(files.need('piece.png'));
+  assert.ok(files.awaits('shown.png'));
+  assert.equal(files.arrivedShare(), 0);
+  const piece = await responseTo('piece.png');
+  await sleep(50);
+  assert.equal(askedFor('shown.png'), 0);
+  piece.end('ok');
+  await until('the piece', () => arrived.has('piece.png') || warnings.length > 0);
+  assert.equal(files.arrivedShare(), 1);
+
+  // The other picture is fetched now. Whoever asked for it may wait for it only as long as the wait lasts.
+  const shown = await responseTo('shown.png');
+  assert.ok(files.awaits('shown.png'));
+  await sleep(waitMs);
+  assert.ok(!files.awaits('shown.png') && files.comes('shown.png'));
+  shown.end('ok');
+  await until('the other picture', () => arrived.has('shown.png') || warnings.length > 0);
+  assert.deepEqual(warnings, []);
+  files.endWait();
+});
+
+// Two ways to be given up, and two ways to be asked for again: by the page that follows the wait, and by the next wait.
+const givenUp = [
+  {
+    way: 'refused twice, and asked for again by a later page',
+    times: { waitMs: 10_000, patienceMs: 60_000, retryPausesMs: [10] },
+    async fail(responseTo) {
+      for (const nth of [0, 1]) (await responseTo('picture.png', nth)).writeHead(503).end();
+    },
+    askAgain: (files) => files.endWait() ?? files.awaits('picture.png'),
+  },
+  {
+    way: 'silent through a whole wait, and needed again by the next wait',
+    times: { waitMs: 400, patienceMs: 60_000 },
+    fail: async (responseTo) => await responseTo('picture.png'),
+    askAgain: (files) => files.beginWait() ?? files.need('picture.png'),
+  },
+];
+
+for (const { way, times, fail, askAgain } of givenUp) {
+  test(`a file given up when ${way}, is fetched then, and only once however often it is asked for`, async (t) => {
+    const { folder, responseTo, askedFor } = await serveHeld(t);
+    const { arrived, warnings, lateFiles } = watch(t);
+    const files = lateFiles({ 'picture.png': 2 }, folder, times);
+    files.beginWait();
+    assert.ok(files.need('picture.png'));
+    await fail(responseTo);
+    await until('the picture to be given up', () => warnings.length > 0);
+    assert.match(warnings[0], /^picture\.png could not be downloaded/);
+
+    // As a picture drawn in every frame would.
+    const asked = askedFor('picture.png');
+    for (let frame = 0; frame < 20; ++frame, await sleep(10))
+      assert.ok(!files.need('picture.png') && !files.awaits('picture.png') && !files.comes('picture.png'));
+    assert.equal(askedFor('picture.png'), asked);
+
+    assert.ok(askAgain(files));
+    for (let frame = 0; frame < 20; ++frame) files.awaits('picture.png');
+    (await responseTo('picture.png', asked)).end('ok');
+    await until('the picture', () => arrived.has('picture.png') || warnings.length > 1);
+    assert.deepEqual([askedFor('picture.png'), warnings.length, files.arrivedShare()], [asked + 1, 1, 1]);
+    files.endWait();
+  });
+}

@@ -1,5 +1,7 @@
 // The page over a phone's network, where the content that the menu does not need comes after the start.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import test from 'node:test';
 import { trickling } from '../../tools/web/trickle.mjs';
 import { endsWithin } from './bound.mjs';
@@ -22,6 +24,18 @@ async function throttle(device, megabits, latencyMs) {
   await device.devTools.send('Network.emulateNetworkConditions', slowly(megabits, latencyMs));
 }
 
+const contentPath = (request) => decodeURIComponent(new URL(request.url()).pathname.split('/content/')[1]);
+
+// The files that the pieces of the bank show: their stored pictures, or the textures of their plain ones.
+async function pieceFiles(device) {
+  const pieces = await device.until('the pieces of the puzzle', async () => {
+    const found = await device.all('BankItem');
+    return found.length > 0 && found;
+  });
+  return pieces.flatMap((piece) => piece.children.map((child) => child.picture).filter(Boolean))
+    .flatMap((picture) => [`Secrets/item_${picture}`, `Textures/${picture}.png`]);
+}
+
 // The pieces of the bank with their pictures, so that a piece drawn empty would show.
 async function awaitPiecesWithPictures(device, waitMs) {
   await device.until('pictures on the pieces', async () => {
@@ -42,21 +56,19 @@ test('a throttled page draws its menu without waiting for later files, and plays
   await placePiece(device);
 });
 
-test('where the later files come slowly, the puzzle waits behind the loading screen for its pictures', async (t) => {
+test('where the later files come slowly, the puzzle waits behind the loading screen for its own pictures', async (t) => {
   const device = await Device.take(t);
   await device.page.route(laterFiles, (route) => setTimeout(() => route.continue().catch(() => {}), 4000));
   const asked = new Set();
   const arrived = new Set();
-  device.page.on('console', (message) => asked.add(/^(\S+) has not arrived yet/.exec(message.text())?.[1]));
-  device.page.on('requestfinished', (request) => arrived.add(decodeURIComponent(request.url().split('/content/')[1])));
+  device.page.on('request', (request) => asked.add(contentPath(request)));
+  device.page.on('requestfinished', (request) => arrived.add(contentPath(request)));
   await device.open();
-  await openFirstWorld(device);
-  // What the world page asked for is no part of the puzzle's wait.
-  asked.clear();
-  await playFromWorld(device);
-  asked.delete(undefined);
-  assert.ok(asked.size > 0);
-  assert.deepEqual([...asked].filter((path) => !arrived.has(path)), []);
+  await enterFirstScene(device);
+  const own = [`Secrets/scene_${(await device.find('PuzzleScene')).name}`, ...await pieceFiles(device)]
+    .filter((path) => asked.has(path));
+  assert.ok(own.length > 1);
+  assert.deepEqual(own.filter((path) => !arrived.has(path)), []);
   await awaitPiecesWithPictures(device);
   await placePiece(device);
 });
@@ -92,26 +104,6 @@ test('a later file that comes slowly but steadily is not cut off, however long i
   assert.deepEqual(device.warnings.filter((text) => /could not be downloaded|missing or damaged/.test(text)), []);
 });
 
-test('a later file that never comes holds the puzzle up only a while, and the puzzle goes on without it', async (t) => {
-  // Only the bound on the whole wait can end it, since the page would wait for the file's silence for ever.
-  const device = await Device.take(t, { lateFileTimes: { patienceMs: 600_000, waitMs: 2000 } });
-  const stalled = new Set();
-  await device.page.route(`**${itemPictures}`, (route) => {
-    stalled.add(decodeURIComponent(route.request().url().split('/content/')[1]));
-  });
-  const asked = new Set();
-  device.page.on('console', (message) => asked.add(/^(\S+) has not arrived yet/.exec(message.text())?.[1]));
-  await device.open();
-  await enterFirstScene(device);
-  const given = [...asked].filter((path) => stalled.has(path));
-  assert.ok(given.length > 0);
-  // Each is treated as a file that failed for good: its picture stays hidden, with a warning.
-  await device.until('the stalled pictures to be given up', () => given.every((path) =>
-    device.warnings.some((text) => text.startsWith(`${path} could not be downloaded`)) &&
-    device.warnings.some((text) => text.includes(`picture ${path} is missing`))));
-  assert.ok(await device.shows('BankItem'));
-});
-
 test('files that trickle on every connection hold up neither the puzzle nor its pictures', async (t) => {
   // The world page's pictures come a byte at a time, and take all the connections that the browser opens at once.
   const trickles = new Set();
@@ -130,4 +122,76 @@ test('files that trickle on every connection hold up neither the puzzle nor its 
     (await device.shows('BankItem')) && !(await device.shows('UILoadingScreen')), boundMs);
   await awaitPiecesWithPictures(device, boundMs);
   assert.deepEqual(device.warnings.filter((text) => /could not be downloaded|missing/.test(text)), []);
+});
+
+// The puzzle ready to play, each piece with its picture, in far less than the default wait for a file.
+async function awaitPuzzle(device, boundMs = 15_000) {
+  await device.until('the puzzle to play', async () =>
+    (await device.shows('BankItem')) && !(await device.shows('UILoadingScreen')), boundMs);
+  await awaitPiecesWithPictures(device, boundMs);
+}
+
+test('where every later file stalls but the puzzle\'s own, Play reaches the puzzle without waiting for the rest', async (t) => {
+  // Far longer than the bound below, so that a load that waits for what it does not need fails it.
+  const waitMs = 120_000;
+  const device = await Device.take(t, { lateFileTimes: { patienceMs: 600_000, waitMs } });
+  // The textures wait until the pieces are known; then only the pieces' own come. The loading screen's pictures and
+  // the others never do.
+  let ownFiles;
+  const known = new Promise((resolve) => (ownFiles = resolve));
+  const stalled = new Set();
+  await device.page.route('**/content/Textures/**', async (route) => {
+    const path = contentPath(route.request());
+    if ((await known).includes(path)) return route.continue().catch(() => {});
+    stalled.add(path);
+  });
+  await device.open();
+  await openFirstWorld(device);
+  await device.press('Play');
+  ownFiles(await pieceFiles(device));
+  await awaitPuzzle(device);
+  assert.ok([...stalled].some((path) => path.startsWith('Textures/items/')), 'no picture of the loading screen stalled');
+  await placePiece(device);
+});
+
+test('a puzzle\'s background that never comes holds it up only a while, and is fetched at the next Play', async (t) => {
+  // Only the bound on the whole wait can end it, since the page would wait for the file's silence for ever.
+  const device = await Device.take(t, { lateFileTimes: { patienceMs: 600_000, waitMs: 3000 } });
+  device.arrangedErrors.push(/the background picture is not available/);
+  let isDown = true;
+  await device.page.route('**/content/Secrets/scene_*', (route) => isDown || route.continue().catch(() => {}));
+  await device.open();
+  await openFirstWorld(device);
+  await device.press('Play');
+  await device.until('the child to be back in the menu', async () =>
+    !(await device.shows('UILoadingScreen')) && !(await device.shows('PuzzleScene')) &&
+    device.warnings.some((text) => /^Secrets\/scene_\S+ could not be downloaded/.test(text)), 30_000);
+
+  // The network is back.
+  isDown = false;
+  await openFirstWorld(device);
+  await device.press('Play');
+  await awaitPuzzle(device);
+});
+
+test('pictures refused four times before the puzzle are fetched again for it, and it plays with all its pieces', async (t) => {
+  // The menu's download gives up on every stored item picture before Play, as it asks four times in all.
+  const device = await Device.take(t, { lateFileTimes: { retryPausesMs: [50, 50, 50] } });
+  device.arrangedErrors.push(/^Failed to load resource: the server responded with a status of 503/);
+  const refusals = new Map();
+  await device.page.route('**/content/Secrets/item_*', (route) => {
+    const path = contentPath(route.request());
+    refusals.set(path, (refusals.get(path) ?? 0) + 1);
+    return refusals.get(path) <= 4 ? route.fulfill({ status: 503, body: 'Busy' }) : route.continue().catch(() => {});
+  });
+  const items = fs.readdirSync(path.join(site, fs.readdirSync(site).find((name) => name.startsWith('game-')),
+                                         'content/Secrets')).filter((name) => /^item_[^.]+$/.test(name));
+  const givenUp = () => device.warnings.filter((text) => /^Secrets\/item_\S+ could not be downloaded/.test(text));
+  await device.open();
+  await openFirstWorld(device);
+  await device.until('every item picture to be given up', () => givenUp().length === items.length, 60_000);
+
+  await device.press('Play');
+  await awaitPuzzle(device);
+  assert.deepEqual(device.warnings.filter((text) => /no picture for item/.test(text)), []);
 });

@@ -1,6 +1,7 @@
 #include "core/content/PuzzleItem.h"
 
 #include "core/content/TypeMatching.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/FieldList.h"
 
 void PuzzleItem::ListFields(FieldList& fields)
@@ -60,6 +61,14 @@ bool PuzzleItem::IsSameKind(const PuzzleItem& other) const
 Ref<Sprite> PuzzleItem::Sprite() const
 {
     return IsStoredArt() ? SecretContent::GetSprite(EnumUnlockKind::Item, Key(), _art) : _sprite;
+}
+
+std::string PuzzleItem::PictureFile() const
+{
+    if (IsStoredArt())
+        return SecretContent::ResourcePath(EnumUnlockKind::Item, Key());
+    // A plain sprite's texture is named by its file.
+    return _sprite && _sprite->GetTexture() ? _sprite->GetTexture()->Name() : std::string();
 }
 
 Ref<Sprite> PuzzleItem::LoadedSprite() const

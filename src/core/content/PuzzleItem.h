@@ -46,6 +46,8 @@ public:
     // Null for stored art that is not built yet.
     Ref<::Sprite> LoadedSprite() const;
     SecretContent::ArtRequest ArtRequest() const { return {EnumUnlockKind::Item, Key(), _art}; }
+    // The file of the content that the picture is made from; empty for none.
+    std::string PictureFile() const;
     PictureId ArtKey() const;
     // In pixels, known without loading the picture.
     Vec2 ArtSize() const;

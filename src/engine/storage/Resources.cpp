@@ -125,6 +125,12 @@ void Resources::EndWait()
         late->EndWait();
 }
 
+void Resources::Need(std::string_view path)
+{
+    if (LateFiles* late = LateFilesOf(path))
+        late->Need(path);
+}
+
 void Resources::UnloadUnused()
 {
     Unloading().Raise();

@@ -12,6 +12,11 @@ bool WebLateFiles::Awaits(std::string_view path)
     return Host()["lateFiles"].call<bool>("awaits", std::string(path));
 }
 
+bool WebLateFiles::Need(std::string_view path)
+{
+    return Host()["lateFiles"].call<bool>("need", std::string(path));
+}
+
 bool WebLateFiles::Comes(std::string_view path)
 {
     return Host()["lateFiles"].call<bool>("comes", std::string(path));

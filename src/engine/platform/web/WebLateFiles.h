@@ -7,6 +7,7 @@ class WebLateFiles final : public LateFiles {
 public:
     bool Has(std::string_view path) override;
     bool Awaits(std::string_view path) override;
+    bool Need(std::string_view path) override;
     bool Comes(std::string_view path) override;
     float ArrivedShare() override;
     void BeginWait() override;

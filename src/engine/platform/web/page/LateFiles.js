@@ -16,7 +16,7 @@ const defaultTimes = {
 // The content that the menu does not need, fetched after the start and written among the other files as it arrives.
 // What the game waits for comes first, and takes a connection from a file that nobody waits for when it must. The
 // rest follows in the background once the menu is drawn, while the game waits for nothing. The program asks through
-// `has`, `awaits` and `comes`, and these never throw.
+// `has`, `awaits`, `need` and `comes`, and these never throw.
 export class LateFiles {
   #files;
   #times;
@@ -27,14 +27,19 @@ export class LateFiles {
   #background;
   #isBackgroundOpen = false;
   #fetching = new Set();
-  // The files that the game waits for, until they have come or it has waited long enough for them.
+  // The files that the game waits for, until they have come or it has waited long enough for them. During a wait of
+  // its own, those that the wait needs.
   #awaited = new Set();
   #awaitedBytes = 0;
   #arrivedAwaitedBytes = 0;
-  // Each wait of the game's own, such as a puzzle's load, is a new round, in which a file may be awaited again.
+  // Each wait of the game's own, such as a puzzle's load, is a round, and so is the time from its end to the next one.
+  // In a new round a file may be awaited again, and one that was given up is fetched again once it is asked for: the
+  // network may have recovered. Within a round it is not, however often it is asked for.
   #round = 0;
+  #isWaiting = false;
   #roundEnd;
   #isRoundOver = false;
+  #isStopped = false;
 
   // `sizes` has each file's length by its path in the content; `write(path, bytes)` puts an arrived one in place.
   // `times` may set any of the figures of `defaultTimes` (tests make them short).
@@ -51,15 +56,24 @@ export class LateFiles {
     return this.#files.has(path);
   }
 
-  // True while the game is to wait for the file: it is on its way, and the game has not yet waited long enough for
-  // it. Asking puts it first in line, whether or not the game may wait for it.
+  // True while the one who asks is to wait for the file: it is on its way, and has not been waited for long enough.
+  // Asking puts it first in line, before the background. During a wait of the game's own, only what the wait needs
+  // holds the wait up; anything else asked for then waits for its turn after that, and its asker may wait for it
+  // until the wait is over, after which it is awaited on its own.
   awaits(path) {
-    const file = this.#files.get(path);
-    if (!this.comes(path)) return false;
-    if (!file.isWanted) {
-      file.isWanted = true;
-      this.#wanted.push(path);
-    }
+    const file = this.#ask(path);
+    if (!file) return false;
+    if (!this.#isWaiting && !this.#awaited.has(path) && file.round !== this.#round) this.#await(file);
+    this.#fetchNext();
+    return this.#awaited.has(path) || (this.#isWaiting && !this.#isRoundOver && file.round !== this.#round);
+  }
+
+  // The wait under way needs the file to go on, as a puzzle needs its pictures: the wait holds until the file has
+  // come or been waited for long enough, and it is fetched before anything else. Outside a wait it is awaited as any
+  // file asked for. True while it is awaited.
+  need(path) {
+    const file = this.#ask(path);
+    if (!file) return false;
     if (!this.#awaited.has(path) && file.round !== this.#round && !this.#isRoundOver) this.#await(file);
     this.#fetchNext();
     return this.#awaited.has(path);
@@ -83,12 +97,13 @@ export class LateFiles {
   }
 
   // The game begins a wait of its own, such as a puzzle's load, which lasts at most `waitMs` however many files it
-  // asks for. What it waited for before is waited for no longer, so that none of it holds up this wait; but it has
+  // needs. What it waited for before is waited for no longer, so that none of it holds up this wait; but it has
   // not been waited for long enough to be given up, so it still comes, and is fetched again if it fails.
   beginWait() {
     this.endWait();
     for (const path of [...this.#awaited]) this.#leaveWait(this.#files.get(path));
     ++this.#round;
+    this.#isWaiting = true;
     this.#roundEnd = setTimeout(() => {
       this.#isRoundOver = true;
       this.#stopWaitingForAll();
@@ -100,10 +115,42 @@ export class LateFiles {
   endWait() {
     clearTimeout(this.#roundEnd);
     this.#isRoundOver = false;
+    if (!this.#isWaiting) return;
+    this.#isWaiting = false;
+    ++this.#round;
+  }
+
+  // Ends every fetch and every timer, as if the page had gone; nothing arrives or is reported after it.
+  stop() {
+    this.#isStopped = true;
+    this.endWait();
+    for (const file of this.#files.values()) {
+      clearTimeout(file.deadline);
+      clearTimeout(file.retry);
+      file.stop?.abort(new Error('the files are no longer fetched'));
+    }
+  }
+
+  // The file, put in line among those asked for, while it is on its way. One given up in an earlier round is on its
+  // way again.
+  #ask(path) {
+    const file = this.#files.get(path);
+    if (file?.state === 'missing' && file.round !== this.#round && !this.#isStopped) this.#revive(file);
+    if (!this.comes(path)) return undefined;
+    if (!file.isWanted) {
+      file.isWanted = true;
+      this.#wanted.push(path);
+    }
+    return file;
+  }
+
+  #revive(file) {
+    Object.assign(file, { state: 'waiting', failures: 0, isLastTry: false, isWanted: false });
   }
 
   #await(file) {
     file.round = this.#round;
+    file.isLastTry = false;
     file.deadline = setTimeout(() => {
       this.#stopWaiting(file);
       this.#fetchNext();
@@ -119,7 +166,8 @@ export class LateFiles {
 
   // The game has waited long enough for this file, and goes on without it. A file that was tried for half the wait or
   // more and brought nothing is given up. One whose bytes are coming in may still finish, and one whose turn came
-  // late or has not come yet, on a slow network, is still fetched; but none is fetched again if it fails.
+  // late or has not come yet, on a slow network, is still fetched; but none is fetched again if it fails, until it is
+  // asked for in a later round.
   #stopWaiting(file) {
     file.isLastTry = true;
     this.#leaveWait(file);
@@ -142,10 +190,12 @@ export class LateFiles {
 
   #giveUp(file, error) {
     this.#settle(file, 'missing');
+    file.round = this.#round;
     console.warn(`${file.path} could not be downloaded: ${error.message}`);
   }
 
   #fetchNext() {
+    if (this.#isStopped) return;
     for (let path; (path = this.#takeAwaited() ?? this.#takeUnawaited());) this.#fetch(this.#files.get(path));
   }
 
@@ -204,7 +254,8 @@ export class LateFiles {
       this.#write(file.path, await download(file.size, fetch(address, { signal: file.stop.signal }), onBytes));
       this.#settle(file, 'arrived');
     } catch (error) {
-      if (file.isSetAside) this.#requeue(file);
+      if (this.#isStopped) file.state = 'waiting';
+      else if (file.isSetAside) this.#requeue(file);
       else this.#failed(file, error);
     } finally {
       silence.end();
@@ -222,7 +273,7 @@ export class LateFiles {
     if (file.isLastTry || file.failures === this.#times.retryPausesMs.length) return this.#giveUp(file, error);
     file.state = 'paused';
     file.lastError = error;
-    setTimeout(() => {
+    file.retry = setTimeout(() => {
       // Given up meanwhile.
       if (file.state !== 'paused') return;
       this.#requeue(file);
