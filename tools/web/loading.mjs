@@ -1,19 +1,26 @@
-// How long a puzzle's loading screen stays when later files trickle: node tools/web/loading.mjs [SITE…]
-// Each site is served on the loopback address. In `cards`, the pictures of the world page come one byte every 3 s,
-// holding the browser's connections, and Play is pressed once six of them trickle; in `everything`, every later file
-// does so. The last lines are JSON, one for each site in order: for each case, `loadingMs` from the press on Play
-// until the loading screen is gone (null when it stayed `patienceMs`), `isPlaying`, whether a puzzle was then there
-// to play, and `itemPictures`, how many of the puzzle's item pictures the page asked for by then. It measures; it
-// never fails on a figure.
+// How long a puzzle's loading screen stays when later files trickle, stall or are refused:
+// node tools/web/loading.mjs [SITE…]
+// Each site is served on the loopback address, and each case begins on a new page:
+// - `cards`: the pictures of the world page come one byte every 3 s, holding the browser's connections, and Play is
+//   pressed once six of them trickle;
+// - `everything`: every later file does so;
+// - `allButOwn`: every later texture trickles but those of the puzzle's pieces, which wait for the pieces to be known
+//   (the stored pictures come at once), and Play is pressed twice in a row;
+// - `stalledBackground`: the stored backgrounds never answer; once the child is back in the menu they do again, and
+//   Play is pressed once more;
+// - `refusedItems`: every stored item picture is refused (503) until the page has given each one up, which takes
+//   five answers each; then they are answered, and Play is pressed.
+// The last lines are JSON, one for each site in order. For each Play: `loadingMs` from the press until the loading
+// screen is gone (null when it stayed `patienceMs`), `isPlaying`, whether a puzzle was then there to play, `pieces`,
+// how many, and `itemPictures`, how many of the item textures the page asked for by then. It measures; it never fails
+// on a figure.
 import { execSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
 import { chromium } from 'playwright-core';
 import { serve } from './server.mjs';
 import { trickling } from './trickle.mjs';
 
-const cases = {
-  cards: (wanted) => wanted.includes('/content/Textures/cards/'),
-  everything: (wanted) => wanted.includes('/content/'),
-};
 const gapMs = 3000;
 const patienceMs = 180_000;
 const pollMs = 50;
@@ -24,10 +31,17 @@ const launch = () => chromium.launch({
   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
 });
 
+const wantedOf = (request) => decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+
 class Phone {
   constructor(page) {
     this.page = page;
     this.devTools = page.context().newCDPSession(page);
+    this.itemPictures = new Set();
+    page.on('request', (request) => /\/content\/Textures\/items\//.test(request.url()) &&
+      this.itemPictures.add(request.url()));
+    this.warnings = [];
+    page.on('console', (message) => message.type() === 'warning' && this.warnings.push(message.text()));
   }
 
   nodes(kind) {
@@ -36,6 +50,10 @@ class Phone {
       const root = window.describeGame?.();
       return root ? below(root).filter((node) => node.name === wanted || node.types.includes(wanted)) : [];
     }, kind);
+  }
+
+  async shows(kind) {
+    return (await this.nodes(kind)).length > 0;
   }
 
   async until(what, condition, waitMs = patienceMs) {
@@ -61,31 +79,124 @@ class Phone {
     await devTools.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints });
     await devTools.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   }
+
+  async openWorld() {
+    await this.until('the menu', () => this.shows('UICarousel'));
+    await this.pressStill('UICarouselItem');
+    await this.until('the world', () => this.shows('UIZoneCard'));
+  }
+
+  // From the world page, and back to it when the puzzle is left or was never started.
+  async play() {
+    await this.pressStill('Play');
+    const pressAt = Date.now();
+    await this.until('the loading screen', () => this.shows('UILoadingScreen'));
+    const isGone = await this.until(null, async () => !(await this.shows('UILoadingScreen')),
+                                    patienceMs - (Date.now() - pressAt));
+    const pieces = (await this.nodes('BankItem')).length;
+    return { loadingMs: isGone ? Date.now() - pressAt : null, isPlaying: pieces > 0, pieces,
+             itemPictures: this.itemPictures.size };
+  }
+
+  async leave() {
+    if (await this.shows('PuzzleScene')) await this.pressStill('Back');
+    await this.openWorld();
+  }
 }
 
-async function measure(browser, site, matches) {
-  const trickles = new Set();
-  const server = await serve(site, 0, '127.0.0.1', trickling(site, matches, gapMs, (path) => trickles.add(path)));
+// The textures wait for the pieces of the Play under way to be known, and then only those of the pieces come at once.
+function allButOwn(site) {
+  let tellPieces;
+  let pieces;
+  const nextPieces = () => (pieces = new Promise((resolve) => (tellPieces = resolve)));
+  nextPieces();
+  const trickle = trickling(site, () => true, gapMs);
+  const answer = (request, response) => {
+    const wanted = wantedOf(request);
+    if (!wanted.includes('/content/Textures/')) return false;
+    pieces.then((own) => {
+      if (!own.some((file) => wanted.endsWith(`/content/${file}`))) return trickle(request, response);
+      const file = path.join(site, path.posix.normalize(wanted));
+      response.writeHead(200, { 'content-length': fs.statSync(file).size });
+      return fs.createReadStream(file).pipe(response);
+    });
+    return true;
+  };
+  const run = async (page) => {
+    const plays = [];
+    for (let count = 0; count < 2; ++count) {
+      const playing = page.play();
+      await page.until('the pieces', () => page.shows('BankItem'));
+      tellPieces((await page.nodes('BankItem')).flatMap((piece) => piece.children.map((child) => child.picture))
+        .filter(Boolean).map((picture) => `Textures/${picture}.png`));
+      plays.push(await playing);
+      nextPieces();
+      await page.leave();
+    }
+    return plays;
+  };
+  return { answer, run };
+}
+
+function stalledBackground() {
+  let isDown = true;
+  const answer = (request) => isDown && wantedOf(request).includes('/content/Secrets/scene_');
+  const run = async (page) => {
+    const failed = await page.play();
+    await page.leave();
+    isDown = false;
+    return [failed, await page.play()];
+  };
+  return { answer, run };
+}
+
+function refusedItems(site) {
+  const isItem = (wanted) => /\/content\/Secrets\/item_[^/.]+$/.test(wanted);
+  const items = fs.readdirSync(path.join(site, fs.readdirSync(site).find((name) => name.startsWith('game-')),
+                                         'content/Secrets')).filter((name) => /^item_[^.]+$/.test(name));
+  let isDown = true;
+  const answer = (request, response) => {
+    if (!isDown || !isItem(wantedOf(request))) return false;
+    response.writeHead(503).end('Busy');
+    return true;
+  };
+  const run = async (page) => {
+    const givenUp = () => page.warnings.filter((text) => /^Secrets\/item_\S+ could not be downloaded/.test(text));
+    await page.until('every item picture to be given up', () => givenUp().length >= items.length);
+    isDown = false;
+    return [await page.play()];
+  };
+  return { answer, run };
+}
+
+// The two cases of before, one Play each once six files trickle.
+const trickles = (matches) => (site) => {
+  const started = new Set();
+  const answer = trickling(site, matches, gapMs, (file) => started.add(file));
+  const run = async (page) => {
+    await page.until('six trickling files', () => started.size >= 6);
+    return [await page.play()];
+  };
+  return { answer, run };
+};
+
+const cases = {
+  cards: trickles((wanted) => wanted.includes('/content/Textures/cards/')),
+  everything: trickles((wanted) => wanted.includes('/content/')),
+  allButOwn,
+  stalledBackground,
+  refusedItems,
+};
+
+async function measure(browser, site, makeCase) {
+  const { answer, run } = makeCase(site);
+  const server = await serve(site, 0, '127.0.0.1', answer);
   const context = await browser.newContext(phone);
   try {
-    const itemPictures = new Set();
-    const phoneNow = new Phone(await context.newPage());
-    phoneNow.page.on('request', (request) => /\/content\/Textures\/items\//.test(request.url()) &&
-      itemPictures.add(request.url()));
-    await phoneNow.page.goto(`http://127.0.0.1:${server.address().port}/`);
-    await phoneNow.until('the menu', async () => (await phoneNow.nodes('UICarousel')).length > 0);
-    await phoneNow.pressStill('UICarouselItem');
-    await phoneNow.until('six trickling files', () => trickles.size >= 6);
-    await phoneNow.pressStill('Play');
-    const pressAt = Date.now();
-    await phoneNow.until('the loading screen', async () => (await phoneNow.nodes('UILoadingScreen')).length > 0);
-    const isGone = await phoneNow.until(null, async () => (await phoneNow.nodes('UILoadingScreen')).length === 0,
-                                        patienceMs - (Date.now() - pressAt));
-    return {
-      loadingMs: isGone ? Date.now() - pressAt : null,
-      isPlaying: (await phoneNow.nodes('BankItem')).length > 0,
-      itemPictures: itemPictures.size,
-    };
+    const page = new Phone(await context.newPage());
+    await page.page.goto(`http://127.0.0.1:${server.address().port}/`);
+    await page.openWorld();
+    return await run(page);
   } finally {
     await context.close();
     server.closeAllConnections();
@@ -94,18 +205,18 @@ async function measure(browser, site, matches) {
 }
 
 const sites = process.argv.length > 2 ? process.argv.slice(2) : ['build/web'];
+const only = process.env.CASES ? process.env.CASES.split(',') : undefined;
 const browser = await launch();
-const lines = [];
+const figures = sites.map((site) => ({ site }));
 try {
-  for (const site of sites) {
-    const figures = { site };
-    for (const [name, matches] of Object.entries(cases)) {
-      figures[name] = await measure(browser, site, matches);
-      console.log(`${site}, ${name}: ${JSON.stringify(figures[name])}`);
+  // Case by case, each site in turn, so that a change of the machine's load falls on both alike.
+  for (const [name, makeCase] of Object.entries(cases).filter(([name]) => !only || only.includes(name))) {
+    for (const [i, site] of sites.entries()) {
+      figures[i][name] = await measure(browser, path.resolve(site), makeCase);
+      console.log(`${site}, ${name}: ${JSON.stringify(figures[i][name])}`);
     }
-    lines.push(JSON.stringify(figures));
   }
 } finally {
   await browser.close();
 }
-for (const line of lines) console.log(line);
+for (const line of figures) console.log(JSON.stringify(line));
