@@ -415,6 +415,11 @@ void Texture::StartDecoding()
 {
     if (_decodeJob.IsStarted() || IsOnGpu() || !_data.empty())
         return;
+    // A file that failed to come is fetched again once the network may have recovered, as a page's is.
+    if (_origin == Origin::DamagedFile && Resources::IsOnItsWay(_name)) {
+        _origin = Origin::File;
+        _opaque = _name.ends_with(".jpg");
+    }
     if (std::shared_ptr<Decoding> work = ReadEncoded()) {
         _decoding = work;
         _bytesWaiting = Area(_width, _height) * 4;

@@ -624,6 +624,24 @@ TEST_F(Drawing, APictureOnItsWayIsLeftOutUntilItHasArrived)
     ExpectScreen({"R"});
 }
 
+// As when a page's network has failed and then recovered.
+TEST_F(Drawing, APictureWhoseFileFailedToComeShowsOnceTheFileIsOnItsWayAgainAndHasCome)
+{
+    ExpectLog("The picture late.png is missing or damaged");
+    ListSprites({"late.png"});
+    const auto late = std::make_shared<ArrivingFiles>();
+    Resources::SetLateFiles(late);
+    Show(Root(), {0, 0, 1, 1}, Sprite::Load("late.png"));
+    ExpectScreen({"."});
+
+    late->OnTheirWay = {"late.png"};
+    ExpectScreen({"."});
+    WriteContent("late.png", AsText(PixelsOf({"R"}).EncodePng()));
+    late->OnTheirWay.clear();
+    ExpectScreen({"R"});
+    EXPECT_EQ(CountInLog("late.png is missing or damaged"), 1);
+}
+
 TEST_F(Drawing, APictureDecodedAheadForAFrameThatDoesNotDrawItIsLetGoAndShowsLater)
 {
     ListSprites({"faded.png"});
