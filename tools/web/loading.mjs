@@ -4,8 +4,8 @@
 // - `cards`: the pictures of the world page come one byte every 3 s, holding the browser's connections, and Play is
 //   pressed once six of them trickle;
 // - `everything`: every later file does so;
-// - `allButOwn`: every later texture trickles but those of the puzzle's pieces, which wait for the pieces to be known
-//   (the stored pictures come at once), and Play is pressed twice in a row;
+// - `allButOwn`: every later texture trickles but those of the puzzle's pieces, which come whole once the pieces are
+//   known (the stored pictures come at once), and Play is pressed twice in a row;
 // - `stalledBackground`: the stored backgrounds never answer; once the child is back in the menu they do again, and
 //   Play is pressed once more;
 // - `refusedItems`: every stored item picture is refused (503) until the page has given each one up, which takes
@@ -104,33 +104,49 @@ class Phone {
   }
 }
 
-// The textures wait for the pieces of the Play under way to be known, and then only those of the pieces come at once.
+// Every later texture trickles, and those of the pieces of the Play under way come whole at once as soon as the pieces
+// are known, even one that began to trickle before.
 function allButOwn(site) {
-  let tellPieces;
-  let pieces;
-  const nextPieces = () => (pieces = new Promise((resolve) => (tellPieces = resolve)));
-  nextPieces();
-  const trickle = trickling(site, () => true, gapMs);
+  let own = [];
+  const trickles = new Map();
+  const isOwn = (wanted) => own.some((file) => wanted.endsWith(`/content/${file}`));
+  const flush = (wanted) => {
+    const { bytes, sent, response, timer } = trickles.get(wanted) ?? {};
+    if (!response) return;
+    clearInterval(timer);
+    trickles.delete(wanted);
+    response.end(bytes.subarray(sent));
+  };
   const answer = (request, response) => {
     const wanted = wantedOf(request);
     if (!wanted.includes('/content/Textures/')) return false;
-    pieces.then((own) => {
-      if (!own.some((file) => wanted.endsWith(`/content/${file}`))) return trickle(request, response);
-      const file = path.join(site, path.posix.normalize(wanted));
-      response.writeHead(200, { 'content-length': fs.statSync(file).size });
-      return fs.createReadStream(file).pipe(response);
+    const bytes = fs.readFileSync(path.join(site, path.posix.normalize(wanted)));
+    response.writeHead(200, { 'content-length': bytes.length, 'content-type': 'application/octet-stream' });
+    const trickle = { bytes, sent: 0, response };
+    trickles.set(wanted, trickle);
+    const sendOne = () => {
+      if (trickle.sent < bytes.length) response.write(bytes.subarray(trickle.sent, ++trickle.sent));
+      if (trickle.sent >= bytes.length) flush(wanted);
+    };
+    trickle.timer = setInterval(sendOne, gapMs);
+    response.on('close', () => {
+      clearInterval(trickle.timer);
+      if (trickles.get(wanted) === trickle) trickles.delete(wanted);
     });
+    if (isOwn(wanted)) flush(wanted);
+    else sendOne();
     return true;
   };
   const run = async (page) => {
     const plays = [];
     for (let count = 0; count < 2; ++count) {
+      own = [];
       const playing = page.play();
       await page.until('the pieces', () => page.shows('BankItem'));
-      tellPieces((await page.nodes('BankItem')).flatMap((piece) => piece.children.map((child) => child.picture))
-        .filter(Boolean).map((picture) => `Textures/${picture}.png`));
+      own = (await page.nodes('BankItem')).flatMap((piece) => piece.children.map((child) => child.picture))
+        .filter(Boolean).map((picture) => `Textures/${picture}.png`);
+      for (const wanted of [...trickles.keys()].filter(isOwn)) flush(wanted);
       plays.push(await playing);
-      nextPieces();
       await page.leave();
     }
     return plays;
