@@ -206,6 +206,23 @@ TEST_F(SecretContentTest, APictureOnItsWayIsBuiltAtARequestAfterItHasArrivedAndN
     EXPECT_TRUE(SecretContent::GetSprite(Item, "cow", Art));
 }
 
+// As when a puzzle's load goes on without what it does not need.
+TEST_F(SecretContentTest, APreloadThatNoLongerWaitsForAPictureOnItsWayBuildsNothingAndDoesNotWarn)
+{
+    const auto late = std::make_shared<ArrivingFiles>();
+    late->OnTheirWay = {"Secrets/item_cow"};
+    late->NoLongerAwaited = {"Secrets/item_cow"};
+    Resources::SetLateFiles(late);
+    const RoutineHandle preload = Preload({"cow"});
+    ASSERT_TRUE(WaitUntil([&] { return !preload; }));
+    EXPECT_FALSE(SecretContent::GetLoadedSprite(Item, "cow"));
+    EXPECT_EQ(CountInLog("stays hidden"), 0);
+
+    Store("cow");
+    late->OnTheirWay.clear();
+    EXPECT_TRUE(SecretContent::GetSprite(Item, "cow", Art));
+}
+
 TEST_F(SecretContentTest, APreloadBuildsOnePictureAFrameAndSaysSoOnce)
 {
     int notices = 0;

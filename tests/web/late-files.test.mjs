@@ -223,12 +223,11 @@ test('what the pages before asked for is not given up when a wait of the game\'s
 test('in a wait of the game\'s own only what it needs holds it up, and what else is asked for comes after that', async (t) => {
   const { folder, responseTo, askedFor } = await serveHeld(t);
   const { arrived, warnings, lateFiles } = watch(t);
-  const waitMs = 600;
-  const files = lateFiles({ 'piece.png': 2, 'shown.png': 2 }, folder, { waitMs, patienceMs: 60_000 });
+  const files = lateFiles({ 'piece.png': 2, 'shown.png': 2 }, folder, { waitMs: 10_000, patienceMs: 60_000 });
   files.beginWait();
-  // The puzzle needs its piece, and the loading screen asks for a picture of its own.
+  // The puzzle needs its piece, and the loading screen asks for a picture of its own, which nobody waits for.
   assert.ok(files.need('piece.png'));
-  assert.ok(files.awaits('shown.png'));
+  assert.ok(!files.awaits('shown.png') && files.comes('shown.png'));
   assert.equal(files.arrivedShare(), 0);
   const piece = await responseTo('piece.png');
   await sleep(50);
@@ -237,12 +236,8 @@ test('in a wait of the game\'s own only what it needs holds it up, and what else
   await until('the piece', () => arrived.has('piece.png') || warnings.length > 0);
   assert.equal(files.arrivedShare(), 1);
 
-  // The other picture is fetched now. Whoever asked for it may wait for it only as long as the wait lasts.
-  const shown = await responseTo('shown.png');
-  assert.ok(files.awaits('shown.png'));
-  await sleep(waitMs);
-  assert.ok(!files.awaits('shown.png') && files.comes('shown.png'));
-  shown.end('ok');
+  // The other picture is fetched now.
+  (await responseTo('shown.png')).end('ok');
   await until('the other picture', () => arrived.has('shown.png') || warnings.length > 0);
   assert.deepEqual(warnings, []);
   files.endWait();

@@ -191,7 +191,8 @@ test('pictures refused four times before the puzzle are fetched again for it, an
   await openFirstWorld(device);
   await device.until('every item picture to be given up', () => givenUp().length === items.length, 60_000);
 
+  const warnedBefore = device.warnings.length;
   await device.press('Play');
   await awaitPuzzle(device);
-  assert.deepEqual(device.warnings.filter((text) => /no picture for item/.test(text)), []);
+  assert.deepEqual(device.warnings.slice(warnedBefore).filter((text) => /stays hidden|no picture/.test(text)), []);
 });

@@ -120,9 +120,13 @@ public:
             co_await NextFrame();
         if (_entry.OwnSprite)
             co_return;
+        std::optional<Bytes> bytes = _file.Take();
+        // Nobody waits for it any more, but it still comes: no failure, and a later request builds the picture.
+        if (!bytes && Resources::IsOnItsWay(SecretContent::ResourcePath(_request.Kind, _request.ContentKey)))
+            co_return;
 
         const auto picture = std::make_shared<StoredPicture>();
-        const WorkerTask unpacking = StartUnpacking(_file.Take(), picture);
+        const WorkerTask unpacking = StartUnpacking(std::move(bytes), picture);
         do
             co_await NextFrame();
         while (!unpacking.IsDone());

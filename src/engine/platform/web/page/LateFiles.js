@@ -56,16 +56,16 @@ export class LateFiles {
     return this.#files.has(path);
   }
 
-  // True while the one who asks is to wait for the file: it is on its way, and has not been waited for long enough.
-  // Asking puts it first in line, before the background. During a wait of the game's own, only what the wait needs
-  // holds the wait up; anything else asked for then waits for its turn after that, and its asker may wait for it
-  // until the wait is over, after which it is awaited on its own.
+  // True while the game is to wait for the file: it is on its way, and has not been waited for long enough. Asking
+  // puts it first in line, before the background. During a wait of the game's own, only what the wait needs is
+  // waited for, so that nothing else can hold it up, not even through a load that waits in line behind it; anything
+  // else asked for then comes after what the wait needs.
   awaits(path) {
     const file = this.#ask(path);
     if (!file) return false;
     if (!this.#isWaiting && !this.#awaited.has(path) && file.round !== this.#round) this.#await(file);
     this.#fetchNext();
-    return this.#awaited.has(path) || (this.#isWaiting && !this.#isRoundOver && file.round !== this.#round);
+    return this.#awaited.has(path);
   }
 
   // The wait under way needs the file to go on, as a puzzle needs its pictures: the wait holds until the file has
