@@ -5,7 +5,7 @@ import path from 'node:path';
 import test from 'node:test';
 import { trickling } from '../../tools/web/trickle.mjs';
 import { endsWithin } from './bound.mjs';
-import { Device, site } from './device.mjs';
+import { below, Device, site } from './device.mjs';
 import { enterFirstScene, openFirstWorld, placePiece, playFromWorld } from './play.mjs';
 
 endsWithin(300_000);
@@ -160,18 +160,22 @@ test('a puzzle\'s background that never comes holds it up only a while, and is f
   device.arrangedErrors.push(/the background picture is not available/);
   let isDown = true;
   await device.page.route('**/content/Secrets/scene_*', (route) => isDown || route.continue().catch(() => {}));
+  // The same puzzle each time, by its card, since Play may choose another.
+  const playFarm = async () => {
+    await openFirstWorld(device);
+    await device.tap(await device.find('UIZoneCard', (card) => below(card).some((node) => node.picture === 'cards/farm')));
+  };
   await device.open();
-  await openFirstWorld(device);
-  await device.press('Play');
+  await playFarm();
   await device.until('the child to be back in the menu', async () =>
     !(await device.shows('UILoadingScreen')) && !(await device.shows('PuzzleScene')) &&
     device.warnings.some((text) => /^Secrets\/scene_\S+ could not be downloaded/.test(text)), 30_000);
 
   // The network is back.
   isDown = false;
-  await openFirstWorld(device);
-  await device.press('Play');
+  await playFarm();
   await awaitPuzzle(device);
+  assert.equal((await device.find('PuzzleScene')).name, 'farm');
 });
 
 test('pictures refused four times before the puzzle are fetched again for it, and it plays with all its pieces', async (t) => {
