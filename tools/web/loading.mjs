@@ -6,8 +6,8 @@
 // - `everything`: every later file does so;
 // - `allButOwn`: every later texture trickles but those of the puzzle's pieces, which come whole once the pieces are
 //   known (the stored pictures come at once), and Play is pressed twice in a row;
-// - `stalledBackground`: the stored backgrounds never answer; once the child is back in the menu they do again, and
-//   Play is pressed once more;
+// - `stalledBackground`: the stored backgrounds never answer, and the farm's card is pressed; once the child is back
+//   in the menu they do again, and it is pressed once more;
 // - `refusedItems`: every stored item picture is refused (503) until the page has given each one up, which takes
 //   five answers each; then they are answered, and Play is pressed.
 // The last lines are JSON, one for each site in order. For each Play: `loadingMs` from the press until the loading
@@ -63,12 +63,12 @@ class Phone {
     return false;
   }
 
-  // The topmost pressable one, once it has stopped moving.
-  async pressStill(kind) {
+  // The topmost pressable one that `fits`, once it has stopped moving.
+  async pressStill(kind, fits = () => true) {
     let last;
     let button;
     await this.until(`a still ${kind}`, async () => {
-      button = (await this.nodes(kind)).findLast((each) => each.pressable);
+      button = (await this.nodes(kind)).findLast((each) => each.pressable && fits(each));
       const isStill = button && last && Math.hypot(button.x - last.x, button.y - last.y) < 0.005;
       last = button;
       return isStill;
@@ -86,9 +86,11 @@ class Phone {
     await this.until('the world', () => this.shows('UIZoneCard'));
   }
 
-  // From the world page, and back to it when the puzzle is left or was never started.
-  async play() {
-    await this.pressStill('Play');
+  // From the world page, by its Play button or the card of a scene.
+  async play(scene) {
+    const below = (node) => [node, ...node.children.flatMap(below)];
+    if (scene) await this.pressStill('UIZoneCard', (card) => below(card).some((node) => node.picture === `cards/${scene}`));
+    else await this.pressStill('Play');
     const pressAt = Date.now();
     await this.until('the loading screen', () => this.shows('UILoadingScreen'));
     const isGone = await this.until(null, async () => !(await this.shows('UILoadingScreen')),
@@ -158,10 +160,10 @@ function stalledBackground() {
   let isDown = true;
   const answer = (request) => isDown && wantedOf(request).includes('/content/Secrets/scene_');
   const run = async (page) => {
-    const failed = await page.play();
+    const failed = await page.play('farm');
     await page.leave();
     isDown = false;
-    return [failed, await page.play()];
+    return [failed, await page.play('farm')];
   };
   return { answer, run };
 }
