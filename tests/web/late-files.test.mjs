@@ -286,3 +286,25 @@ for (const { way, times, fail, askAgain } of givenUp) {
     files.endWait();
   });
 }
+
+test('a file whose last try ends only after its wait is fetched again when the next wait needs it', async (t) => {
+  const { folder, responseTo, askedFor } = await serveHeld(t);
+  const { arrived, warnings, lateFiles } = watch(t);
+  const files = lateFiles({ 'picture.png': 4 }, folder, { waitMs: 300, patienceMs: 60_000 });
+  files.beginWait();
+  assert.ok(files.need('picture.png'));
+  // It is coming in when the wait ends, and is cut off once the next wait has begun.
+  const first = (await responseTo('picture.png')).writeHead(200, { 'content-length': 4 });
+  first.write('p');
+  await until('the end of the wait', () => files.arrivedShare() === 1);
+  files.endWait();
+  files.beginWait();
+  first.destroy();
+  await until('the picture to be given up', () => warnings.length > 0);
+
+  assert.ok(files.need('picture.png'));
+  (await responseTo('picture.png', 1)).end('pict');
+  await until('the picture', () => arrived.has('picture.png') || warnings.length > 1);
+  assert.deepEqual([askedFor('picture.png'), warnings.length], [2, 1]);
+  files.endWait();
+});

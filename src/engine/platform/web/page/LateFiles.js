@@ -170,6 +170,7 @@ export class LateFiles {
   // asked for in a later round.
   #stopWaiting(file) {
     file.isLastTry = true;
+    file.lastTryRound = this.#round;
     this.#leaveWait(file);
     const isTried = file.state === 'fetching' && performance.now() - file.fetchedAt >= this.#times.waitMs / 2;
     if (isTried && !file.hasBegun) file.stop.abort(new Error('nothing came while the game waited'));
@@ -188,9 +189,11 @@ export class LateFiles {
     this.#leaveWait(file);
   }
 
+  // It counts as given up in the round whose wait gave up on it, even when its last try ends in a later one, so that it
+  // is fetched again at its first request after that.
   #giveUp(file, error) {
     this.#settle(file, 'missing');
-    file.round = this.#round;
+    file.round = file.isLastTry ? file.lastTryRound : this.#round;
     console.warn(`${file.path} could not be downloaded: ${error.message}`);
   }
 
