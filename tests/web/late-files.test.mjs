@@ -308,3 +308,30 @@ test('a file whose last try ends only after its wait is fetched again when the n
   assert.deepEqual([askedFor('picture.png'), warnings.length], [2, 1]);
   files.endWait();
 });
+
+test('a file still trickling from before a wait that needs it is fetched afresh, and one coming steadily is not', async (t) => {
+  const { folder, responseTo } = await serveHeld(t);
+  const { arrived, warnings, lateFiles } = watch(t);
+  const waitMs = 600;
+  const files = lateFiles({ 'stuck.png': 1000, 'steady.png': 4 }, folder, { waitMs, patienceMs: 60_000 });
+  files.beginWait();
+  files.need('stuck.png');
+  files.need('steady.png');
+  const answers = await Promise.all(['stuck.png', 'steady.png'].map((path) => responseTo(path)));
+  // One has brought a byte of a thousand, the other most of its four.
+  for (const [answer, size, part] of [[answers[0], 1000, 's'], [answers[1], 4, 'ste']]) {
+    answer.on('close', () => (answer.isCut = !answer.writableFinished));
+    answer.writeHead(200, { 'content-length': size }).write(part);
+  }
+  await until('the end of the wait', () => files.arrivedShare() === 1);
+  files.endWait();
+
+  // The network has recovered by the next wait.
+  files.beginWait();
+  assert.ok(files.need('stuck.png') && files.need('steady.png'));
+  (await responseTo('stuck.png', 1)).end(Buffer.alloc(1000));
+  answers[1].end('y');
+  await until('both files', () => (arrived.has('stuck.png') && arrived.has('steady.png')) || warnings.length > 0);
+  assert.deepEqual([warnings, answers.map((answer) => Boolean(answer.isCut))], [[], [true, false]]);
+  files.endWait();
+});

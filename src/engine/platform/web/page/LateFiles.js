@@ -74,7 +74,10 @@ export class LateFiles {
   need(path) {
     const file = this.#ask(path);
     if (!file) return false;
-    if (!this.#awaited.has(path) && file.round !== this.#round && !this.#isRoundOver) this.#await(file);
+    if (!this.#awaited.has(path) && file.round !== this.#round && !this.#isRoundOver) {
+      this.#await(file);
+      if (this.#isWaiting && this.#wouldOutlast(file)) this.#setAside(file);
+    }
     this.#fetchNext();
     return this.#awaited.has(path);
   }
@@ -230,11 +233,23 @@ export class LateFiles {
   #setAsideOne() {
     const unawaited = [...this.#fetching].filter((file) => !this.#awaited.has(file.path));
     if (unawaited.length === 0) return false;
-    const least = unawaited.reduce((one, other) => (other.received < one.received ? other : one));
-    this.#fetching.delete(least);
-    least.isSetAside = true;
-    least.stop.abort(new Error('it made way for a file that the game waits for'));
+    this.#setAside(unawaited.reduce((one, other) => (other.received < one.received ? other : one)));
     return true;
+  }
+
+  #setAside(file) {
+    this.#fetching.delete(file);
+    file.isSetAside = true;
+    file.stop.abort(new Error('it made way for a file that the game waits for'));
+  }
+
+  // A fetch begun before the wait that needs the file, which at its pace so far would not end within a whole wait, as
+  // on a connection that has all but stalled while the network around it recovered. Begun again on a new connection,
+  // it can only come sooner.
+  #wouldOutlast(file) {
+    if (file.state !== 'fetching' || file.fetchRound === this.#round) return false;
+    const pace = file.received / (performance.now() - file.fetchedAt);
+    return (file.size - file.received) / pace > this.#times.waitMs;
   }
 
   async #fetch(file) {
@@ -243,6 +258,7 @@ export class LateFiles {
     file.isSetAside = false;
     file.received = 0;
     file.fetchedAt = performance.now();
+    file.fetchRound = this.#round;
     file.stop = new AbortController();
     this.#fetching.add(file);
     // The patience starts again with every piece that arrives, so a slow file is never cut off while it still comes.
