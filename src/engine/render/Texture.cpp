@@ -478,7 +478,14 @@ void Texture::FinishDecoding()
     if (!wasExpected)
         CountMainThreadWork();
     const std::shared_ptr<Decoding> work = std::exchange(_decoding, nullptr);
-    std::exchange(_decodeJob, {}).Wait();
+    try {
+        std::exchange(_decodeJob, {}).Wait();
+    } catch (...) {
+        // A decode that threw, as when memory ran out, leaves nothing waiting to be uploaded. It is tried again when
+        // the picture is next drawn.
+        StopWaiting();
+        throw;
+    }
     if (work->Picture) {
         _opaque = work->Opaque;
         _data = std::move(work->Picture->Data);

@@ -450,6 +450,30 @@ TEST_F(Drawing, LevelsThatRunOutOfMemoryLeaveTheOthersToBeTakenUp)
     EXPECT_TRUE(small.HasSmallerLevels());
 }
 
+// A decode that runs out of memory gives back its share of the room for decoded pictures that wait for the GPU, so
+// that once memory is back the picture is drawn and the next ones are still decoded ahead.
+TEST_F(Drawing, ADecodeThatRunsOutOfMemoryLeavesRoomForTheNextPictures)
+{
+    if (!FailingAllocations::IsAvailable())
+        GTEST_SKIP() << "the sanitized build keeps its own allocator";
+    // Each decoded is more than may wait at once.
+    constexpr int Side = 1536;
+    const Bytes png = PixelsOf(Rows(Side, std::string(Side, 'R')), 1).EncodePng();
+    ListSprites({"first.png", "next.png"}, Side);
+    WriteContent("first.png", AsText(png));
+    WriteContent("next.png", AsText(png));
+    const Ref<Texture> first = Texture::Load("first.png");
+    const Ref<Texture> next = Texture::Load("next.png");
+    {
+        const FailingAllocations failing(1 << 20);
+        EXPECT_THROW(first->Prepare(), std::bad_alloc);
+    }
+    ASSERT_TRUE(first->Prepare());
+
+    EXPECT_TRUE(next->Expect(false)) << "the decode that failed still holds room";
+    EXPECT_TRUE(next->HoldsDecodedPixels());
+}
+
 TEST_F(Drawing, ClipsNestAndEndWithTheirSubtree)
 {
     Node& outer = Place(Root(), {1, 1, 3, 2});
