@@ -90,7 +90,8 @@ private:
     void ShowLayoutTheItems(const std::vector<FilledCell>& filled);
     std::vector<FilledCell> ChooseItems();
     void HideUnlistedCells();
-    void DropCellsWithoutPicture(std::vector<FilledCell>& filled);
+    Routine AwaitPlainPictures(const std::vector<FilledCell>& filled, std::vector<int>& absent);
+    void DropCellsWithoutPicture(std::vector<FilledCell>& filled, const std::vector<int>& absent);
     void FitItemsToCells(const std::vector<FilledCell>& filled);
     void CreatePiece(const FilledCell& filled, int slot, int slotCount, const Template& bankItemTemplate,
                      const Template& itemViewTemplate);

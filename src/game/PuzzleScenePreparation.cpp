@@ -51,7 +51,9 @@ Routine PuzzleScene::Prepare(Ref<Template> bankItemTemplate, Ref<Template> itemV
     }
     if (!pictures.empty())
         co_await SecretContent::Preload(pictures);
-    DropCellsWithoutPicture(filled);
+    std::vector<int> absent;
+    co_await AwaitPlainPictures(filled, absent);
+    DropCellsWithoutPicture(filled, absent);
     if (filled.empty())
         throw ContentError("Scene has no items to place: " + Name());
     FitItemsToCells(filled);
@@ -151,10 +153,33 @@ void PuzzleScene::HideUnlistedCells()
     }
 }
 
-void PuzzleScene::DropCellsWithoutPicture(std::vector<FilledCell>& filled)
+// In a browser, the file of a plain picture may still be on its way. One that has not come by the time the load stops
+// waiting for it would leave its piece blank, so its cell is noted in `absent`.
+Routine PuzzleScene::AwaitPlainPictures(const std::vector<FilledCell>& filled, std::vector<int>& absent)
+{
+    if (!Resources::ArriveLater())
+        co_return;
+    struct PlainRead {
+        int Index;
+        std::string File;
+        ResourceRequest Read;
+    };
+    std::vector<PlainRead> reads;
+    for (const FilledCell& cell : filled)
+        if (std::string file = cell.Item->PictureFile(); !cell.Item->IsStoredArt() && !file.empty())
+            reads.push_back({cell.Index, file, Resources::ReadAsync(file)});
+    while (!AllOf(reads, [](const PlainRead& plain) { return plain.Read.IsDone(); }))
+        co_await NextFrame();
+    // One that still trickles in is as good as absent: the load waits for it no longer.
+    for (PlainRead& plain : reads)
+        if (!plain.Read.Take() || Resources::IsOnItsWay(plain.File))
+            absent.push_back(plain.Index);
+}
+
+void PuzzleScene::DropCellsWithoutPicture(std::vector<FilledCell>& filled, const std::vector<int>& absent)
 {
     for (int i = CountOf(filled) - 1; i >= 0; --i) {
-        if (!filled[i].Item->Sprite()) {
+        if (!filled[i].Item->Sprite() || Contains(absent, filled[i].Index)) {
             // The art store has already said why one of its pictures stays hidden.
             if (!filled[i].Item->IsStoredArt())
                 Log::Warning("Scene {}: no picture for item {}, its cell is hidden", Name(),

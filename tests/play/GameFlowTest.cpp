@@ -123,9 +123,9 @@ int VisibleOutlinePixels(const SceneItemCell& cell)
     return visible;
 }
 
-// In a browser, an item's picture may come after its cell has been set up, while the load still waits for it. The
-// cell shows nothing until then, and then the outline that it would have had, had the picture been on time.
-TEST_F(GameFlow, APictureThatComesAfterItsCellIsOutlinedOnceItIsThere)
+// In a browser, an item's picture may come late, while the load still waits for it. Its piece and cell are set up
+// once it is there, with the outline that the cell would have had, had the picture been on time.
+TEST_F(GameFlow, APictureThatComesLateIsOutlinedAsOneOnTime)
 {
     ProgressService::SetFreshItemKey("cow");
     Game().StartSceneLoop(Farm());
@@ -139,13 +139,31 @@ TEST_F(GameFlow, APictureThatComesAfterItsCellIsOutlinedOnceItIsThere)
     Resources::SetLateFiles(late);
     ProgressService::SetFreshItemKey("cow");
     Game().StartSceneLoop(Farm());
-    ASSERT_TRUE(WaitUntil([] { return !!CellOfItem("cow"); }));
     Wait(1s);
     EXPECT_TRUE(Game().IsLoading());
-    EXPECT_FALSE(Sight::FirstActive<RawImage>(CellOfItem("cow")->GetNode())) << "an outline baked from nothing";
+    EXPECT_FALSE(CellOfItem("cow")) << "a piece set up without its picture";
     late->OnTheirWay.clear();
     Player.AwaitScene();
     EXPECT_EQ(VisibleOutlinePixels(*CellOfItem("cow")), onTime);
+}
+
+// A piece whose picture the load has stopped waiting for would be drawn blank, and the puzzle could not be finished
+// by sight: it is left out with its cell, and the puzzle is played with the others.
+TEST_F(GameFlow, APiecePictureThatTheLoadGaveUpOnLeavesThatPieceOut)
+{
+    ExpectLog("Scene farm: no picture for item items/cow, its cell is hidden");
+    const auto late = std::make_shared<ArrivingFiles>();
+    late->OnTheirWay = late->NoLongerAwaited = {"Textures/items/cow.png"};
+    Resources::SetLateFiles(late);
+    ProgressService::SetFreshItemKey("cow");
+    Game().StartSceneLoop(Farm());
+    ASSERT_TRUE(WaitUntil([] { return Sight::Scene() && !Sight::AllActive<BankItem>().empty(); }));
+    // It comes only after the pieces were laid out.
+    late->OnTheirWay.clear();
+    Player.AwaitScene();
+    EXPECT_FALSE(CellOfItem("cow"));
+    for (const SceneItemCell* cell : Sight::AllActive<SceneItemCell>())
+        EXPECT_TRUE(cell->BankItem()) << "a cell without its piece";
 }
 
 // What else the loading screen and the scene show comes as it may, without holding the load up.

@@ -6,7 +6,7 @@ import test from 'node:test';
 import { trickling } from '../../tools/web/trickle.mjs';
 import { endsWithin } from './bound.mjs';
 import { below, Device, site } from './device.mjs';
-import { enterFirstScene, openFirstWorld, placePiece, playFromWorld } from './play.mjs';
+import { enterFirstScene, openFirstWorld, placePiece, playFromWorld, winScene } from './play.mjs';
 
 endsWithin(300_000);
 
@@ -199,4 +199,25 @@ test('pictures refused four times before the puzzle are fetched again for it, an
   await device.press('Play');
   await awaitPuzzle(device);
   assert.deepEqual(device.warnings.slice(warnedBefore).filter((text) => /stays hidden|no picture/.test(text)), []);
+});
+
+test('a plain piece whose picture never comes is left out with its cell, and the puzzle is won with the rest', async (t) => {
+  // The plain pictures are never answered; the stored ones are.
+  const device = await Device.take(t, {
+    lateFileTimes: { patienceMs: 600_000, waitMs: 3000 },
+    answerFirst: (request) => request.url.includes('/content/Textures/items/'),
+  });
+  const isPlain = (node) => node.picture?.startsWith('items/');
+  const leftOut = () => device.warnings.filter((text) => /no picture for item/.test(text));
+  // Play chooses the pieces, so the puzzle is begun afresh until one of them was to be a plain one.
+  for (let tries = 0; leftOut().length === 0; ++tries) {
+    assert.ok(tries < 12, 'no puzzle chose a plain piece');
+    await device.open();
+    await openFirstWorld(device);
+    await device.press('Play');
+    await awaitPuzzle(device, 30_000);
+    const shown = [...await device.all('BankItem'), ...await device.all('SceneItemCell')].flatMap(below);
+    assert.deepEqual(shown.filter(isPlain).map((node) => node.picture), [], 'a piece or cell shows a picture that never came');
+  }
+  await winScene(device);
 });
