@@ -335,3 +335,25 @@ test('a file still trickling from before a wait that needs it is fetched afresh,
   assert.deepEqual([warnings, answers.map((answer) => Boolean(answer.isCut))], [[], [true, false]]);
   files.endWait();
 });
+
+test('a file given up for its silence when its wait ends is not fetched again for the one that takes its place', async (t) => {
+  const { folder, responseTo, askedFor } = await serveHeld(t);
+  const { arrived, warnings, lateFiles } = watch(t);
+  const waitMs = 400;
+  const sizes = { ...Object.fromEntries(slow.map((path) => [path, 8])), 'queued.png': 2 };
+  const files = lateFiles(sizes, folder, { waitMs, patienceMs: 60_000 });
+  // Six that say nothing take every connection, and one more is awaited behind them once they have been tried for
+  // more than half their wait.
+  slow.forEach((path) => files.awaits(path));
+  await Promise.all(slow.map((path) => responseTo(path)));
+  await sleep(waitMs * 0.6);
+  assert.ok(files.awaits('queued.png'));
+
+  // As the first of them is given up, the queued one gets its connection.
+  (await responseTo('queued.png')).end('ok');
+  await until('the queued file', () => arrived.has('queued.png'));
+  await until('the silent files to be given up', () => warnings.length === slow.length || askedFor(slow[0]) > 1);
+  await sleep(100);
+  assert.deepEqual(slow.map(askedFor), slow.map(() => 1));
+  assert.deepEqual(warnings.map((text) => text.split(' ')[0]).sort(), slow);
+});

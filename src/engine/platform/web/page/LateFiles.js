@@ -176,8 +176,11 @@ export class LateFiles {
     file.lastTryRound = this.#round;
     this.#leaveWait(file);
     const isTried = file.state === 'fetching' && performance.now() - file.fetchedAt >= this.#times.waitMs / 2;
-    if (isTried && !file.hasBegun) file.stop.abort(new Error('nothing came while the game waited'));
-    else if (file.state !== 'fetching' && file.failures > 0) this.#giveUp(file, file.lastError);
+    if (isTried && !file.hasBegun) {
+      // Its connection is free at once, so that nothing that comes next takes it as one to set aside and fetch again.
+      this.#fetching.delete(file);
+      file.stop.abort(new Error('nothing came while the game waited'));
+    } else if (file.state !== 'fetching' && file.failures > 0) this.#giveUp(file, file.lastError);
   }
 
   #leaveWait(file) {
