@@ -357,3 +357,21 @@ test('a file given up for its silence when its wait ends is not fetched again fo
   assert.deepEqual(slow.map(askedFor), slow.map(() => 1));
   assert.deepEqual(warnings.map((text) => text.split(' ')[0]).sort(), slow);
 });
+
+test('a file given up during a pause before its next try is not tried early by that pause once asked for again', async (t) => {
+  const { folder, responseTo, askedFor } = await serveHeld(t);
+  const { warnings, lateFiles } = watch(t);
+  const files = lateFiles({ 'picture.png': 2 }, folder, { waitMs: 600, patienceMs: 60_000, retryPausesMs: [1000] });
+  // Refused, it is given up by the end of the wait while it pauses.
+  files.beginWait();
+  assert.ok(files.need('picture.png'));
+  (await responseTo('picture.png')).writeHead(503).end();
+  await until('the picture to be given up', () => warnings.length > 0);
+
+  // Asked for again and refused again, it pauses anew, for longer than it is awaited.
+  files.endWait();
+  assert.ok(files.awaits('picture.png'));
+  (await responseTo('picture.png', 1)).writeHead(503).end();
+  await until('the picture to be given up again', () => warnings.length > 1 || askedFor('picture.png') > 2);
+  assert.equal(askedFor('picture.png'), 2);
+});

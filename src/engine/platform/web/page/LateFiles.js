@@ -198,6 +198,8 @@ export class LateFiles {
   // It counts as given up in the round whose wait gave up on it, even when its last try ends in a later one, so that it
   // is fetched again at its first request after that.
   #giveUp(file, error) {
+    // A pause before another try ends with it, or it would cut short the pause of a later try once it is asked again.
+    clearTimeout(file.retry);
     this.#settle(file, 'missing');
     file.round = file.isLastTry ? file.lastTryRound : this.#round;
     console.warn(`${file.path} could not be downloaded: ${error.message}`);
