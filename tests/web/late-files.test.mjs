@@ -375,3 +375,17 @@ test('a file given up during a pause before its next try is not tried early by t
   await until('the picture to be given up again', () => warnings.length > 1 || askedFor('picture.png') > 2);
   assert.equal(askedFor('picture.png'), 2);
 });
+
+test('a file asked for just before a wait that needs it, whose answer has not begun, is not fetched afresh', async (t) => {
+  const { folder, responseTo, askedFor } = await serveHeld(t);
+  const { arrived, warnings, lateFiles } = watch(t);
+  const files = lateFiles({ 'picture.png': 2 }, folder, { waitMs: 10_000, patienceMs: 60_000 });
+  files.awaits('picture.png');
+  const answer = await responseTo('picture.png');
+  files.beginWait();
+  assert.ok(files.need('picture.png'));
+  answer.end('ok');
+  await until('the picture', () => arrived.has('picture.png') || askedFor('picture.png') > 1);
+  assert.deepEqual([askedFor('picture.png'), warnings], [1, []]);
+  files.endWait();
+});

@@ -250,9 +250,9 @@ export class LateFiles {
 
   // A fetch begun before the wait that needs the file, which at its pace so far would not end within a whole wait, as
   // on a connection that has all but stalled while the network around it recovered. Begun again on a new connection,
-  // it can only come sooner.
+  // it can only come sooner. One whose answer has not begun has no pace yet, and may be just about to come.
   #wouldOutlast(file) {
-    if (file.state !== 'fetching' || file.fetchRound === this.#round) return false;
+    if (file.state !== 'fetching' || file.fetchRound === this.#round || !file.hasBegun) return false;
     const pace = file.received / (performance.now() - file.fetchedAt);
     return (file.size - file.received) / pace > this.#times.waitMs;
   }
