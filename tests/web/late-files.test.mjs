@@ -389,3 +389,20 @@ test('a file asked for just before a wait that needs it, whose answer has not be
   assert.deepEqual([askedFor('picture.png'), warnings], [1, []]);
   files.endWait();
 });
+
+test('once the files are stopped, a file asked for is not awaited, and nothing is reported of it', async (t) => {
+  const { folder, responseTo } = await serveHeld(t);
+  const { warnings, lateFiles } = watch(t);
+  const waitMs = 300;
+  const files = lateFiles({ 'picture.png': 2 }, folder, { waitMs, patienceMs: 60_000, retryPausesMs: [10_000] });
+  // Refused once, it pauses before another try when a wait begins and the page goes.
+  files.awaits('picture.png');
+  (await responseTo('picture.png')).writeHead(503).end();
+  await sleep(50);
+  files.beginWait();
+  files.stop();
+
+  assert.ok(!files.awaits('picture.png') && !files.need('picture.png'));
+  await sleep(waitMs * 1.5);
+  assert.deepEqual(warnings, []);
+});

@@ -137,8 +137,10 @@ export class LateFiles {
   // The file, put in line among those asked for, while it is on its way. One given up in an earlier round is on its
   // way again.
   #ask(path) {
+    // Once stopped, nothing is put in line or waited for, so that no timer or warning follows.
+    if (this.#isStopped) return undefined;
     const file = this.#files.get(path);
-    if (file?.state === 'missing' && file.round !== this.#round && !this.#isStopped) this.#revive(file);
+    if (file?.state === 'missing' && file.round !== this.#round) this.#revive(file);
     if (!this.comes(path)) return undefined;
     if (!file.isWanted) {
       file.isWanted = true;
