@@ -21,7 +21,7 @@ add_library(harness STATIC ${sources})
 target_include_directories(harness PUBLIC tools)
 target_link_libraries(harness PUBLIC game)
 
-# The benchmark replaces operator new, which no other program should have to live with.
+# The benchmark replaces operator new, which no other program but the engine's tests should have to live with.
 glob_sources(sources tools/playtest/bench)
 add_executable(playtest tools/playtest/Main.cpp ${sources})
 target_link_libraries(playtest PRIVATE harness)

@@ -21,6 +21,8 @@ function(add_test_program area shards)
 endfunction()
 
 add_test_program(engine 2)
+# Some run out of memory on purpose, through the benchmark's operator new.
+target_sources(engine-tests PRIVATE tools/playtest/bench/Allocations.cpp)
 add_test_program(core 2)
 add_test_program(game 2)
 add_test_program(ui 2)

@@ -1,5 +1,4 @@
 // What real GL draws, read back pixel by pixel. Pictures are written as rows of letters, top row first.
-#include "engine/FailingAllocations.h"
 #include "engine/base/Lists.h"
 #include "engine/base/ParallelJob.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -11,6 +10,7 @@
 #include "engine/render/Gpu.h"
 #include "engine/render/MipmapMaker.h"
 #include "engine/storage/Resources.h"
+#include "playtest/bench/Allocations.h"
 #include "support/ArrivingFiles.h"
 #include "support/EngineTest.h"
 

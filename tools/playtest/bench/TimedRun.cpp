@@ -1,7 +1,7 @@
 #include "playtest/bench/TimedRun.h"
 
 #include "engine/render/Gpu.h"
-#include "playtest/bench/AllocationCount.h"
+#include "playtest/bench/Allocations.h"
 #include "playtest/bench/Measures.h"
 
 void TimedRun::RunFrame()
